@@ -1,0 +1,274 @@
+#include "mdiMain.h"
+
+#include "ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace olv {
+
+namespace {
+
+struct MenuEntry {
+    const char* menu;     // object name of the menu
+    const char* caption;
+    const char* name;     // object name of the entry
+    QKeySequence shortcut;
+};
+
+// The three menus, in order, with their entries.
+const struct {
+    const char* name;
+    const char* caption;
+} kMenus[] = {{"mnuFile", "&File"}, {"mnuHelpers", "&Helpers"}, {"mnuUtils", "&Utilities"}};
+
+const MenuEntry kEntries[] = {
+    {"mnuFile", "&About...", "mnuAbout", QKeySequence(Qt::Key_F1)},
+    {"mnuFile", "E&xit", "mnuExit", QKeySequence()},
+    {"mnuHelpers", "&Abilities", "mnuAbil", QKeySequence(Qt::CTRL | Qt::Key_A)},
+    {"mnuHelpers", "A&bilities 2", "mnuAbil2", QKeySequence(Qt::CTRL | Qt::Key_B)},
+    {"mnuHelpers", "&Jobs", "mnuJobs", QKeySequence(Qt::CTRL | Qt::Key_J)},
+    {"mnuHelpers", "Job &Commands", "mnuCmds", QKeySequence(Qt::CTRL | Qt::Key_C)},
+    {"mnuHelpers", "&Monster Commands", "cmdMonster", QKeySequence(Qt::CTRL | Qt::Key_M)},
+    {"mnuHelpers", "&Equipment 1", "mnuEquip", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    {"mnuHelpers", "E&quip 2 (Weapons)", "mnuEquip2", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    {"mnuUtils", "&Text Converter", "mnuTextConv", QKeySequence(Qt::CTRL | Qt::Key_T)},
+};
+
+// The client area's background: the workspace colour with the program's
+// picture centred on it (scaled down, keeping its aspect, when the area is
+// smaller than the picture).
+class Workspace : public QMdiArea {
+public:
+    explicit Workspace(QWidget* parent) : QMdiArea(parent), m_picture(QStringLiteral(":/olvanta/background.png"))
+    {
+        setBackground(palette().brush(QPalette::Dark));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMdiArea::paintEvent(event);
+        if (m_picture.isNull())
+            return;
+        QPainter painter(viewport());
+        const QSize area = viewport()->size();
+        QSize size = m_picture.size();
+        if (size.width() > area.width() || size.height() > area.height())
+            size.scale(area, Qt::KeepAspectRatio);
+        const QRect target(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+}  // namespace
+
+mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_area(new Workspace(this))
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(AppTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_area);
+    buildMenus();
+
+    // The size the window takes when restored from maximised, centred.
+    const QSize design(Twips(10950), Twips(9135));
+    resize(design.width(), design.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+mdiMain::~mdiMain()
+{
+    for (auto& [name, entry] : m_entries)
+        if (entry.placement == Placement::TopLevel && entry.content)
+            delete entry.content.data();
+}
+
+void mdiMain::buildMenus()
+{
+    std::map<QString, QMenu*> menus;
+    for (const auto& m : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QLatin1String(m.name));
+        menus[QLatin1String(m.name)] = menu;
+    }
+    for (const MenuEntry& e : kEntries) {
+        QAction* action = menus[QLatin1String(e.menu)]->addAction(QString::fromLatin1(e.caption));
+        action->setObjectName(QLatin1String(e.name));
+        action->setShortcut(e.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_actions[QLatin1String(e.name)] = action;
+        const QString name = QLatin1String(e.name);
+        if (name == QLatin1String("mnuExit")) {
+            connect(action, &QAction::triggered, this, &QWidget::close);
+        } else if (name == QLatin1String("mnuAbout")) {
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, &mdiMain::showAbout);
+        } else {
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this, name] { showWindow(name); });
+        }
+    }
+}
+
+void mdiMain::registerWindow(const QString& actionName, Placement placement, Factory factory)
+{
+    Entry& entry = m_entries[actionName];
+    entry.placement = placement;
+    entry.factory = std::move(factory);
+    if (QAction* a = action(actionName))
+        a->setEnabled(true);
+}
+
+QAction* mdiMain::action(const QString& actionName) const
+{
+    const auto it = m_actions.find(actionName);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QWidget* mdiMain::openWindow(const QString& actionName) const
+{
+    const auto it = m_entries.find(actionName);
+    return it == m_entries.end() ? nullptr : it->second.content.data();
+}
+
+QWidget* mdiMain::showWindow(const QString& actionName)
+{
+    const auto it = m_entries.find(actionName);
+    if (it == m_entries.end() || !it->second.factory)
+        return nullptr;
+    Entry& entry = it->second;
+
+    if (entry.content) {
+        if (entry.placement == Placement::Child && entry.subWindow) {
+            m_area->setActiveSubWindow(entry.subWindow);
+        } else {
+            entry.content->raise();
+            entry.content->activateWindow();
+        }
+        return entry.content;
+    }
+
+    // A child window brings up the main window first.
+    if (entry.placement == Placement::Child && !isVisible())
+        show();
+
+    QWidget* content = entry.factory();
+    entry.content = content;
+    content->setAttribute(Qt::WA_DeleteOnClose);
+    if (entry.placement == Placement::Child) {
+        auto* sub = new QMdiSubWindow(m_area, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                  Qt::WindowCloseButtonHint);
+        sub->setWidget(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(windowIcon());
+        sub->setWindowTitle(content->windowTitle());
+        sub->setOption(QMdiSubWindow::RubberBandResize, false);
+        if (!content->property("olvSizable").toBool()) {
+            content->setFixedSize(content->size());
+            sub->adjustSize();
+            sub->setFixedSize(sub->size());
+        } else {
+            sub->adjustSize();
+        }
+        m_area->addSubWindow(sub);
+        entry.subWindow = sub;
+        sub->show();
+        m_area->setActiveSubWindow(sub);
+    } else {
+        content->show();
+        content->raise();
+        content->activateWindow();
+    }
+    return content;
+}
+
+void mdiMain::showAbout()
+{
+    if (m_entries.find(QStringLiteral("mnuAbout")) == m_entries.end())
+        return;
+    setEnabled(false);
+    if (!showWindow(QStringLiteral("mnuAbout")))
+        setEnabled(true);
+}
+
+void mdiMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        Load();
+    }
+}
+
+void mdiMain::Load()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void mdiMain::Unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    // Every window goes with the main window, without running its handlers.
+    for (auto& [name, entry] : m_entries) {
+        if (entry.placement == Placement::TopLevel && entry.content) {
+            QWidget* w = entry.content;
+            entry.content = nullptr;
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+void mdiMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+// ------------------------------------------------------ MenuShortcutFilter
+
+MenuShortcutFilter::MenuShortcutFilter(mdiMain* main) : QObject(main), m_main(main) {}
+
+bool MenuShortcutFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !m_main)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_main)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : m_main->findChildren<QAction*>()) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() &&
+            action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+            // Leave the event unaccepted: the shortcut wins over the widget.
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace olv

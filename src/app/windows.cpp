@@ -1,0 +1,33 @@
+#include "windows.h"
+
+#include "mdiMain.h"
+#include "ui.h"
+
+#include <QApplication>
+
+namespace olv {
+
+void RegisterWindows(mdiMain& main)
+{
+    (void)main;
+}
+
+void SetUpApplication(mdiMain& main)
+{
+    QCoreApplication::setApplicationName(AppTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(OLVANTA_VERSION_MAJOR)
+                                                .arg(OLVANTA_VERSION_MINOR)
+                                                .arg(OLVANTA_VERSION_PATCH));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
+    InstallFontSubstitutes();
+    qApp->installEventFilter(new MenuShortcutFilter(&main));
+}
+
+void StartProgram(mdiMain& main)
+{
+    main.show();
+    main.showWindow(QStringLiteral("mnuAbil"));
+}
+
+}  // namespace olv

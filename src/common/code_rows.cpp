@@ -1,0 +1,279 @@
+#include "code_rows.h"
+
+#include "conversions.h"
+#include "ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace olv {
+
+int16_t HexReading(const QString& text)
+{
+    uint32_t value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            continue;
+        int digit;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else
+            break;
+        value = ((value << 4) | uint32_t(digit)) & 0xFFFFu;
+    }
+    return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+QString LoadedText(int32_t value)
+{
+    return ZeroPad(QString::number(static_cast<uint32_t>(value), 16).toUpper(), 4);
+}
+
+QString AddressText(const char* codeType, uint32_t address)
+{
+    return QLatin1String(codeType) + ZeroPad(QString::number(address, 16).toUpper(), 6);
+}
+
+// ---------------------------------------------------------------- FlagRow
+
+FlagRow::FlagRow(QWidget* parent, const char* name, const std::array<Box, 8>& boxes, int top,
+                 int height, bool highBit)
+    : QObject(parent)
+{
+    for (int k = 0; k < 8; ++k) {
+        const Box& spec = boxes[size_t(k)];
+        auto* box = new QCheckBox(spec.caption, parent);
+        box->setObjectName(ArrayName(name, k));
+        box->setGeometry(TwipRect(spec.left, top, spec.width, height));
+        box->setFont(ArialFont());
+        if (!spec.toolTip.isEmpty())
+            box->setToolTip(spec.toolTip);
+        if (highBit) {
+            box->setEnabled(false);
+        } else {
+            connect(box, &QCheckBox::toggled, this, [this] {
+                if (m_click)
+                    m_click();
+            });
+        }
+        m_boxes[size_t(k)] = box;
+    }
+}
+
+int FlagRow::byte() const
+{
+    int sum = 0;
+    for (int k = 0; k < 8; ++k)
+        if (m_boxes[size_t(k)]->isChecked())
+            sum += 1 << k;
+    return sum;
+}
+
+void FlagRow::setFromValue(int16_t value)
+{
+    const QString bits = ZeroPad(Hex2Bin(Hex16(value)), 8);
+    for (int i = 1; i <= 8; ++i)
+        m_boxes[size_t(8 - i)]->setChecked(bits.at(i - 1) == QLatin1Char('1'));
+}
+
+void FlagRow::bindTo(QLineEdit* valueBox)
+{
+    setClickHandler([this, valueBox] { Bits(*this, valueBox); });
+}
+
+void Bits(const FlagRow& flags, QLineEdit* valueBox)
+{
+    valueBox->setText(HexText4(int16_t(flags.byte())));
+}
+
+void BackBits(int16_t value, FlagRow& flags)
+{
+    flags.setFromValue(value);
+}
+
+// ---------------------------------------------------------------- ListRow
+
+ListRow::ListRow(QComboBox* list, QLineEdit* valueBox)
+    : QObject(list), m_list(list), m_box(valueBox)
+{
+    m_click = [this](int position) { m_box->setText(textOf(position)); };
+    connect(list, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (m_click)
+            m_click(position);
+    });
+}
+
+void ListRow::fill(const QStringList& items)
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->clear();
+    m_list->addItems(items);
+    m_list->setCurrentIndex(-1);
+}
+
+QString ListRow::textOf(int position) const
+{
+    if (m_textOf)
+        return m_textOf(position);
+    return HexText4(int16_t(position));
+}
+
+void ListRow::follow(int reading)
+{
+    int position;
+    if (m_positionOf)
+        position = m_positionOf(reading);
+    else if (reading >= 0 && reading < m_list->count())
+        position = reading;
+    else
+        position = reading == -1 ? kNoItem : kUnshowable;
+
+    if (position == kUnshowable) {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentIndex(-1);
+        return;
+    }
+    if (position < kNoItem || position >= m_list->count())
+        return;
+    m_list->setCurrentIndex(position);
+}
+
+// ---------------------------------------------------------------- CodeRows
+
+CodeRows::CodeRows(QWidget* parent, Config config) : QObject(parent), m_parent(parent), m_config(std::move(config)) {}
+
+void CodeRows::addRow(const QRect& labelGeometry, const QRect& boxGeometry, const QString& labelText,
+                      const QString& boxText)
+{
+    const int row = count();
+
+    auto* label = new QLabel(labelText, m_parent);
+    label->setObjectName(ArrayName(m_config.labelName, row));
+    label->setGeometry(labelGeometry);
+    label->setFont(CourierFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    label->setPalette(palette);
+
+    auto* box = new QLineEdit(m_parent);
+    box->setObjectName(ArrayName(m_config.boxName, row));
+    box->setGeometry(boxGeometry);
+    box->setFont(CourierFont());
+    box->setMaxLength(4);
+    box->setText(boxText);
+    connect(box, &QLineEdit::textChanged, this, [this, row] { testChanged(row); });
+    if (m_config.refreshOnLeave)
+        box->installEventFilter(this);
+
+    m_labels.push_back(label);
+    m_boxes.push_back(box);
+}
+
+QString CodeRows::loadedText(int row) const
+{
+    const int entry = m_config.entryPosition ? m_config.entryPosition() : 0;
+    return LoadedText(m_config.loadedValue ? m_config.loadedValue(row, entry) : 0);
+}
+
+bool CodeRows::isChanged(int row) const
+{
+    return box(row)->text() != loadedText(row);
+}
+
+int16_t CodeRows::reading(int row) const
+{
+    return HexReading(box(row)->text());
+}
+
+void CodeRows::testChanged(int row)
+{
+    QLabel* l = label(row);
+    const QColor colour = isChanged(row) ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    if (l->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+}
+
+void CodeRows::showEntry()
+{
+    const int entry = m_config.entryPosition ? m_config.entryPosition() : 0;
+    for (int row = 0; row < count(); ++row) {
+        if (m_config.addressText)
+            label(row)->setText(m_config.addressText(row, entry));
+        box(row)->setText(loadedText(row));
+        testChanged(row);
+        if (m_config.updateInfo)
+            m_config.updateInfo(row);
+    }
+}
+
+QString CodeRows::clipboardText() const
+{
+    QString text;
+    for (int row = 0; row < count(); ++row) {
+        if (isChanged(row))
+            text += label(row)->text() + QLatin1Char(' ') + box(row)->text() + QLatin1String("\r\n");
+    }
+    return text;
+}
+
+void CodeRows::copyToClipboard() const
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    const QString text = clipboardText();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+bool CodeRows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Losing the focus only because the window (or a pop-up) took it is
+        // not leaving the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (int row = 0; row < count(); ++row) {
+                if (m_boxes[size_t(row)] == watched) {
+                    if (m_config.updateInfo)
+                        m_config.updateInfo(row);
+                    break;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QPushButton* AddCopyControls(QWidget* parent, const QString& caption, const QRect& button,
+                             const QRect& hint, const QString& hintName)
+{
+    auto* copy = new QPushButton(caption, parent);
+    copy->setObjectName(QStringLiteral("cbCopy"));
+    copy->setGeometry(button);
+    copy->setFont(ArialFont());
+
+    auto* label = new QLabel(QString::fromLatin1(kCopyHint), parent);
+    label->setObjectName(hintName);
+    label->setGeometry(hint);
+    label->setFont(ArialFont());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    return copy;
+}
+
+}  // namespace olv

@@ -1,0 +1,193 @@
+// The code-line rows every editor stands on.
+//
+// A row is one code line: an address label ("30" or "80" and the address),
+// a value box of at most four characters and at most one companion (a help
+// caption, a list or a flag row). A row is changed while its box's text is
+// not its loaded text (the loaded value as four upper-case hex digits); its
+// label is then red. Handlers run at once, nested in the change that set them
+// off: a flag row or list that moves rewrites its value box, which re-runs
+// the changed-row test.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace olv {
+
+// A value box's text read as hexadecimal: blanks are passed over, the hex
+// digits from the start up to the first other character are read, no digit
+// reads 0; the digits form a 16-bit two's-complement number (FFFF is -1).
+int16_t HexReading(const QString& text);
+
+// A loaded value as its loaded text: upper-case hex, padded to four digits.
+QString LoadedText(int32_t value);
+
+// Code types of the address label.
+inline constexpr const char* kByteWrite = "30";
+inline constexpr const char* kWordWrite = "80";
+
+// The address label's text: code type and the address as six hex digits.
+QString AddressText(const char* codeType, uint32_t address);
+
+// Eight check boxes for the bits of one byte; box k stands for 2^k.
+class FlagRow : public QObject {
+    Q_OBJECT
+public:
+    struct Box {
+        QString caption;
+        QString toolTip;
+        int left;   // twips
+        int width;  // twips
+    };
+
+    // Builds the eight boxes `name(0)` .. `name(7)` at the given places (top
+    // and height in twips shared by all). A high-bit row's boxes are disabled
+    // and run no click handler.
+    FlagRow(QWidget* parent, const char* name, const std::array<Box, 8>& boxes, int top, int height,
+            bool highBit = false);
+
+    QCheckBox* box(int k) const { return m_boxes[size_t(k)]; }
+
+    // The byte the boxes show: the sum of 2^k over the ticked boxes.
+    int byte() const;
+
+    // Sets the boxes from a value: the first eight binary digits of the
+    // value's own hex text (ZeroPad'ed to eight) set box 7 down to box 0.
+    // A box that changes runs the row's click handler before the next is set.
+    void setFromValue(int16_t value);
+
+    // The click handler, run whenever a box changes state (not for a
+    // high-bit row).
+    void setClickHandler(std::function<void()> handler) { m_click = std::move(handler); }
+
+    // Click handler that writes the row's byte into `valueBox` (four digits).
+    void bindTo(QLineEdit* valueBox);
+
+private:
+    std::array<QCheckBox*, 8> m_boxes{};
+    std::function<void()> m_click;
+};
+
+// Writes the byte of a flag row into a value box, as four hex digits.
+void Bits(const FlagRow& flags, QLineEdit* valueBox);
+// Sets a flag row's boxes from a value (see FlagRow::setFromValue).
+void BackBits(int16_t value, FlagRow& flags);
+
+// A drop-down list that can only be chosen from, beside a value box. The
+// editor supplies the mapping between list positions and values.
+class ListRow : public QObject {
+    Q_OBJECT
+public:
+    // Results of a value's position mapping besides a real position.
+    static constexpr int kNoItem = -1;      // show no item; the handler runs
+    static constexpr int kUnshowable = -2;  // show no item; nothing runs
+
+    ListRow(QComboBox* list, QLineEdit* valueBox);
+
+    QComboBox* list() const { return m_list; }
+
+    // Fills the list without selecting anything and without running anything.
+    void fill(const QStringList& items);
+
+    // Maps a reading to a position; default: 0..n-1 to itself, -1 to kNoItem,
+    // everything else kUnshowable.
+    void setPositionOf(std::function<int(int reading)> positionOf) { m_positionOf = std::move(positionOf); }
+    // The text a chosen position writes into the value box; default the
+    // position as four hex digits (no item writes FFFF).
+    void setTextOf(std::function<QString(int position)> textOf) { m_textOf = std::move(textOf); }
+    // Replaces the click handler entirely (run for every change of the
+    // selection); an empty function makes a list without handler.
+    void setClickHandler(std::function<void(int position)> handler) { m_click = std::move(handler); }
+
+    // Makes the list follow a reading. A position that is already selected
+    // runs nothing; a value the list cannot show leaves it with no item
+    // without running its handler and without touching the value box.
+    void follow(int reading);
+
+    QString textOf(int position) const;
+
+private:
+    QComboBox* m_list;
+    QLineEdit* m_box;
+    std::function<int(int)> m_positionOf;
+    std::function<QString(int)> m_textOf;
+    std::function<void(int)> m_click;
+};
+
+// The rows of one editor: address labels and value boxes, the changed-row
+// test, showing an entry, the refresh on leaving a box and the clipboard text.
+class CodeRows : public QObject {
+    Q_OBJECT
+public:
+    struct Config {
+        const char* labelName = "lblCodePrefix";  // or "lblGSCode"
+        const char* boxName = "tbValue";          // or "tbJobByte"
+        bool refreshOnLeave = true;
+        // Position selected in the entry list (-1: none).
+        std::function<int()> entryPosition;
+        // Loaded value of a row for an entry.
+        std::function<int32_t(int row, int entry)> loadedValue;
+        // Address label text of a row for an entry.
+        std::function<QString(int row, int entry)> addressText;
+        // The row's refresh (UpdateInfo): its companion follows its value.
+        std::function<void(int row)> updateInfo;
+    };
+
+    CodeRows(QWidget* parent, Config config);
+
+    // Adds the next row (rows are numbered in the order they are added).
+    void addRow(const QRect& labelGeometry, const QRect& boxGeometry, const QString& labelText,
+                const QString& boxText);
+
+    int count() const { return int(m_labels.size()); }
+    QLabel* label(int row) const { return m_labels[size_t(row)]; }
+    QLineEdit* box(int row) const { return m_boxes[size_t(row)]; }
+
+    QString loadedText(int row) const;
+    bool isChanged(int row) const;
+    int16_t reading(int row) const;
+
+    // The changed-row test: colours the label of `row`.
+    void testChanged(int row);
+
+    // Shows the entry selected in the entry list: every row's label, loaded
+    // text (label black) and refresh, in row order.
+    void showEntry();
+
+    // Every changed row as "label value\r\n", in row order.
+    QString clipboardText() const;
+    // Empties the clipboard and puts the clipboard text on it.
+    void copyToClipboard() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_parent;
+    Config m_config;
+    std::vector<QLabel*> m_labels;
+    std::vector<QLineEdit*> m_boxes;
+};
+
+// The copy button "cbCopy" and its hint "Label1(14)" (or "Label1").
+QPushButton* AddCopyControls(QWidget* parent, const QString& caption, const QRect& button,
+                             const QRect& hint, const QString& hintName);
+
+inline constexpr const char* kCopyHint =
+    "This button copies the RED codes to the clipboard so you can paste them into a text file, "
+    "[pec] code editor, or whatever else";
+
+}  // namespace olv

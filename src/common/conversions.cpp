@@ -1,0 +1,48 @@
+#include "conversions.h"
+
+namespace olv {
+
+QString ZeroPad(const QString& text, int width)
+{
+    const qsizetype count = width - text.size();
+    if (count <= 0)
+        return text;
+    return QString(count, QLatin1Char('0')) + text;
+}
+
+QString TrimStr(qint64 number)
+{
+    return QString::number(number);
+}
+
+QString Hex2Bin(const QString& text)
+{
+    static const char* const kNibbles[16] = {
+        "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+        "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+    QString result;
+    result.reserve(text.size() * 4);
+    for (const QChar c : text) {
+        const char16_t u = c.toUpper().unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit >= 0)
+            result += QLatin1String(kNibbles[digit]);
+    }
+    return result;
+}
+
+QString Hex16(int16_t value)
+{
+    return QString::number(static_cast<uint16_t>(value), 16).toUpper();
+}
+
+QString HexText4(int16_t value)
+{
+    return ZeroPad(Hex16(value), 4);
+}
+
+}  // namespace olv
