@@ -174,22 +174,25 @@ QWidget* mdiMain::showWindow(const QString& actionName)
     entry.content = content;
     content->setAttribute(Qt::WA_DeleteOnClose);
     if (entry.placement == Placement::Child) {
-        auto* sub = new QMdiSubWindow(m_area, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                                  Qt::WindowCloseButtonHint);
-        sub->setWidget(content);
+        auto* sub = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                   Qt::WindowCloseButtonHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setOption(QMdiSubWindow::RubberBandResize, false);
+        const QSize designSize = content->size();
+        sub->setWidget(content);
+        m_area->addSubWindow(sub);
         sub->setWindowIcon(windowIcon());
         sub->setWindowTitle(content->windowTitle());
-        sub->setOption(QMdiSubWindow::RubberBandResize, false);
-        if (!content->property("olvSizable").toBool()) {
-            content->setFixedSize(content->size());
-            sub->adjustSize();
+        // Windows keep their design size; only a sizable one can be resized.
+        content->resize(designSize);
+        if (!content->property("olvSizable").toBool())
+            content->setFixedSize(designSize);
+        sub->adjustSize();
+        if (!content->property("olvSizable").toBool())
             sub->setFixedSize(sub->size());
-        } else {
-            sub->adjustSize();
-        }
-        m_area->addSubWindow(sub);
+        // A window opens at the place its design gives, else at the top left.
+        sub->move(content->property("olvPlace").toPoint());
         entry.subWindow = sub;
         sub->show();
         m_area->setActiveSubWindow(sub);

@@ -17,6 +17,8 @@ class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     // Creates a window's content; its construction is the window's load.
+    // A child window's content may carry the properties "olvPlace" (QPoint,
+    // its first place in the client area) and "olvSizable" (bool).
     using Factory = std::function<QWidget*()>;
 
     enum class Placement {

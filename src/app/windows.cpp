@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "frmAbil.h"
+#include "frmAbil2.h"
 #include "mdiMain.h"
 #include "ui.h"
 
@@ -9,7 +11,8 @@ namespace olv {
 
 void RegisterWindows(mdiMain& main)
 {
-    (void)main;
+    main.registerWindow(QStringLiteral("mnuAbil"), mdiMain::Placement::Child, [] { return new frmAbil; });
+    main.registerWindow(QStringLiteral("mnuAbil2"), mdiMain::Placement::Child, [] { return new frmAbil2; });
 }
 
 void SetUpApplication(mdiMain& main)

@@ -49,18 +49,17 @@ QString AddressText(const char* codeType, uint32_t address)
 
 // ---------------------------------------------------------------- FlagRow
 
-FlagRow::FlagRow(QWidget* parent, const char* name, const std::array<Box, 8>& boxes, int top,
-                 int height, bool highBit)
+FlagRow::FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int top, int height,
+                 bool highBit)
     : QObject(parent)
 {
     for (int k = 0; k < 8; ++k) {
-        const Box& spec = boxes[size_t(k)];
-        auto* box = new QCheckBox(spec.caption, parent);
+        const Box& design = boxes[k];
+        auto* box = new QCheckBox(QString::fromLatin1(design.caption), parent);
         box->setObjectName(ArrayName(name, k));
-        box->setGeometry(TwipRect(spec.left, top, spec.width, height));
+        box->setGeometry(TwipRect(design.left, top, design.width, height));
         box->setFont(ArialFont());
-        if (!spec.toolTip.isEmpty())
-            box->setToolTip(spec.toolTip);
+        box->setToolTip(QString::fromLatin1(design.toolTip ? design.toolTip : design.caption));
         if (highBit) {
             box->setEnabled(false);
         } else {

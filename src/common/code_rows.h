@@ -46,18 +46,30 @@ QString AddressText(const char* codeType, uint32_t address);
 class FlagRow : public QObject {
     Q_OBJECT
 public:
+    // One box of a design: caption, tool tip (nullptr: the caption itself),
+    // left edge and width in twips.
     struct Box {
-        QString caption;
-        QString toolTip;
-        int left;   // twips
-        int width;  // twips
+        const char* caption;
+        const char* toolTip;
+        int left;
+        int width;
+    };
+    // A window's flag row as it is designed: its row, the control array's
+    // name and its eight boxes.
+    struct Design {
+        int row;
+        const char* name;
+        Box boxes[8];
     };
 
     // Builds the eight boxes `name(0)` .. `name(7)` at the given places (top
     // and height in twips shared by all). A high-bit row's boxes are disabled
     // and run no click handler.
-    FlagRow(QWidget* parent, const char* name, const std::array<Box, 8>& boxes, int top, int height,
-            bool highBit = false);
+    FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int top, int height, bool highBit = false);
+    FlagRow(QWidget* parent, const Design& design, int top, int height, bool highBit = false)
+        : FlagRow(parent, design.name, design.boxes, top, height, highBit)
+    {
+    }
 
     QCheckBox* box(int k) const { return m_boxes[size_t(k)]; }
 

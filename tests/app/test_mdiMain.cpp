@@ -146,6 +146,7 @@ TEST_F(MainWindowTest, ShowsMaximisedAndChildWindowsOncePerKind)
     QMdiSubWindow* sub = subWindowOf(QStringLiteral("mnuJobs"));
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
     EXPECT_EQ(sub->windowTitle(), "mnuJobs");
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
 }
 
 TEST_F(MainWindowTest, ClosingAnEditorDiscardsItAndTheNextChoiceLoadsItAnew)

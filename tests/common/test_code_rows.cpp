@@ -20,13 +20,10 @@ using namespace olv;
 
 namespace {
 
-std::array<FlagRow::Box, 8> flagBoxes()
-{
-    std::array<FlagRow::Box, 8> boxes;
-    for (int k = 0; k < 8; ++k)
-        boxes[size_t(k)] = {QStringLiteral("b%1").arg(k), QString(), 3000 + 600 * k, 600};
-    return boxes;
-}
+const FlagRow::Box kFlagBoxes[8] = {
+    {"b0", nullptr, 3000, 600}, {"b1", nullptr, 3600, 600}, {"b2", nullptr, 4200, 600}, {"b3", nullptr, 4800, 600},
+    {"b4", nullptr, 5400, 600}, {"b5", nullptr, 6000, 600}, {"b6", nullptr, 6600, 600}, {"b7", nullptr, 7200, 600},
+};
 
 class SmallEditor : public QWidget {
 public:
@@ -53,7 +50,7 @@ public:
             rows->addRow(TwipRect(600, 600 + 360 * row, 975, 255), TwipRect(1700, 600 + 360 * row, 615, 285),
                          QStringLiteral("30061000"), QStringLiteral("xxxx"));
 
-        flags = new FlagRow(this, "cbFlags", flagBoxes(), 600, 255);
+        flags = new FlagRow(this, "cbFlags", kFlagBoxes, 600, 255);
         flags->bindTo(rows->box(0));
 
         auto* combo = new QComboBox(this);
@@ -292,7 +289,7 @@ TEST_F(CodeRowsTest, PressingCopyWhileInABoxRefreshesTheRowFirst)
 TEST_F(CodeRowsTest, HighBitFlagRowIsDisabledAndWritesNothing)
 {
     open({{0, 0, 0}});
-    FlagRow high(editor.get(), "cbHigh", flagBoxes(), 2000, 255, true);
+    FlagRow high(editor.get(), "cbHigh", kFlagBoxes, 2000, 255, true);
     EXPECT_FALSE(high.box(0)->isEnabled());
     BackBits(0x1FF, high);
     EXPECT_EQ(high.byte(), 0x1F);

@@ -1,0 +1,58 @@
+// The ability detail editor "Ability Codes": one record of the ability
+// detail table (14 bytes at 0x5FBF0 + 14 * id) as 14 code-line rows, each
+// with a help caption, a description list or a flag row beside its value
+// box; changed rows are copied as code lines, and "Make Report" writes the
+// whole table as FFTABIL.CSV.
+#pragma once
+
+#include "memory_image.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace olv {
+
+class CodeRows;
+class FlagRow;
+class ListRow;
+
+class frmAbil : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 14;
+
+    // The window's load: fills the lists, reads the table and shows ability 1.
+    explicit frmAbil(QWidget* parent = nullptr);
+
+    // Fills the entry list with the ability detail list.
+    void InitMoveList();
+    // Fills the effect area, formula and add-status lists (256 items each).
+    void InitOtherBoxes();
+    // Reads the ability detail table from the memory image.
+    void InitValueBase();
+    // Makes row `row`'s help caption, list or flag row follow its value box.
+    void UpdateInfo(int row);
+
+    // "Make Report": writes FFTABIL.CSV from the loaded values; true when
+    // the file was written.
+    bool MakeReport();
+
+    const ValueTable& valueTable() const { return m_values; }
+
+private:
+    void buildControls();
+    ListRow* addListRow(int row, const char* name, int width);
+
+    ValueTable m_values;
+    QComboBox* m_cboAbility = nullptr;
+    CodeRows* m_rows = nullptr;
+    std::array<QLabel*, kRows> m_help{};     // rows with a help caption
+    std::array<ListRow*, kRows> m_lists{};   // rows 1, 8 and 11
+    std::array<FlagRow*, kRows> m_flags{};   // rows 3 to 7
+};
+
+}  // namespace olv

@@ -1,0 +1,220 @@
+#include "frmAbil2.h"
+
+#include "ability_names.h"
+#include "code_rows.h"
+#include "conversions.h"
+#include "ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace olv {
+
+namespace {
+
+// Record p (ability id p + 1) starts at 0x5EBF8 + 8 * p.
+constexpr uint32_t kTableBase = 0x5EBF8;
+constexpr int kRecordSize = 8;
+
+constexpr int RowTop(int row) { return 720 + 360 * row; }
+constexpr int kFlagHeight = 255;
+
+const char* const kRowCaptions[frmAbil2::kRows] = {
+    "BA+00 - JP Cost (low)",
+    "BA+01 - JP Cost (high)",
+    "BA+02 - Crystal learn %",
+    "BA+03 - Various Flags",
+    "BA+04 - AI flags?",
+    "BA+05 - More flags",
+    "BA+06 - Even more flags",
+    "BA+07 - Still more flags",
+};
+
+const FlagRow::Design kFlagRows[] = {
+    {3,
+     "cbByte4Flags",
+     {{"T1", "Click \"T?\" for explanation", 3840, 615},
+      {"T2", "Click \"T?\" for explanation", 4440, 615},
+      {"T3", "Click \"T?\" for explanation", 5040, 615},
+      {"T4", "Click \"T?\" for explanation", 5640, 615},
+      {"T5", "Click \"T?\" for explanation", 6240, 615},
+      {"Learn via casting", "Can be learned \"blue mage style\"", 7560, 1575},
+      {"?? (7)", "Unknown", 9120, 735},
+      {"Can't buy", "Can't be purchased with JP", 9840, 1215}}},
+    {4,
+     "cbTargetFlags",
+     {{"Helpful", "Stuff you usually want to cast on allies", 3840, 855},
+      {"Harmful", "Stuff yu usually want to cast on enemies", 4680, 855},
+      {"EQ loss", "Stealing, break skills, Mighty Sword", 5520, 855},
+      {"Support", "Support abilities; tend to be used less by the AI", 6360, 855},
+      {"Add status", "Spells that add status effects", 7200, 1095},
+      {"Clear status", "Spells that clear status effects", 8280, 1215},
+      {"Alters MP", "Alters the target's MP", 9480, 975},
+      {"Alters HP", "Alters the target's HP in some way", 10440, 975}}},
+    {5,
+     "cbByte6Flags",
+     {{"MA-based", " ", 3840, 1095},
+      {"Flag 2", " ", 4920, 735},
+      {"Flag 3", " ", 5760, 855},
+      {"Flag 4", " ", 6600, 735},
+      {"Flag 5", " ", 7440, 975},
+      {"Flag 6", " ", 8280, 735},
+      {"Reflect", " ", 9120, 855},
+      {"Flag 8", " ", 9960, 855}}},
+    {6,
+     "cbByte7Flags",
+     {{"Phys Dmg", "Generally physical attacks", 3840, 1095},
+      {"Mag Dmg", "Generally magic attacks", 4920, 1095},
+      {"3-dir magic", "3-direction magic attacks (Triple Breath)", 6000, 1095},
+      {"3-dir phys", "3-direction physical attacks (Triple Attack)", 7080, 975},
+      {"4-dir (1)", "4-direction attacks", 8160, 855},
+      {"4-dir (2)", "4-direction attacks", 9000, 855},
+      {"Flag 7", " ", 9840, 855},
+      {"Flag 8", " ", 10680, 975}}},
+    {7,
+     "cbElement",
+     {{"Flag 1", " ", 3840, 735},
+      {"U(2)", "Unused", 4680, 735},
+      {"U(3)", "Unused", 5520, 735},
+      {"Flag 4", " ", 6360, 735},
+      {"Flag 5", " ", 7200, 735},
+      {"Flag 6", " ", 8040, 735},
+      {"Flag 7", " ", 8880, 735},
+      {"Flag 8", "Seems to be \"OFF\" for those abilities the AI never uses", 9720, 975}}},
+};
+
+const char* const kTxExplanation[] = {
+    "T1 = Most action abilities",
+    "T2 = ITEM action abilities",
+    "T1 + T2 = THROW action abilities",
+    "T3 = JUMP action abilities",
+    "T1 + T3 = CHARGE action abilities",
+    "T2 + T3 = MATH SKILL action abilities",
+    "T1 + T2 + T3 = All reaction abilities",
+    "T4 = All support abilities",
+    "T1 + T4 = All Movement abilities",
+};
+
+}  // namespace
+
+frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAbil2"));
+    setWindowTitle(QStringLiteral("More Ability Codes"));
+    resize(Twips(11715), Twips(3630));
+    buildControls();
+
+    // The load: list, table, then ability 001 through the entry list's Click.
+    InitMoveList();
+    InitOtherBoxes();
+    InitValueBase();
+    m_cboAbility->setCurrentIndex(0);
+}
+
+void frmAbil2::buildControls()
+{
+    m_cboAbility = new QComboBox(this);
+    m_cboAbility->setObjectName(QStringLiteral("cboAbility"));
+    m_cboAbility->setGeometry(TwipRect(120, 240, 2775, 315));
+    m_cboAbility->setFont(ArialFont());
+
+    CodeRows::Config config;
+    config.entryPosition = [this] { return m_cboAbility->currentIndex(); };
+    config.loadedValue = [this](int row, int entry) { return m_values.at(row + 1, entry); };
+    config.addressText = [](int row, int entry) {
+        return AddressText(kByteWrite, kTableBase + uint32_t(kRecordSize * entry + row));
+    };
+    config.updateInfo = [this](int row) { UpdateInfo(row); };
+    m_rows = new CodeRows(this, std::move(config));
+
+    for (int row = 0; row < kRows; ++row) {
+        const int top = RowTop(row);
+        auto* caption = new QLabel(QString::fromLatin1(kRowCaptions[row]), this);
+        caption->setObjectName(ArrayName("Label1", row));
+        caption->setGeometry(TwipRect(120, top, 1815, 255));
+        caption->setFont(ArialFont());
+
+        m_rows->addRow(TwipRect(2040, top, 975, 255), TwipRect(3120, top, 615, 285),
+                       AddressText(kByteWrite, kTableBase + uint32_t(row)), QString());
+
+        if (row < int(m_help.size())) {
+            auto* help = new QLabel(this);
+            help->setObjectName(ArrayName("lblHelp", row));
+            help->setGeometry(TwipRect(3840, top, 5655, 255));
+            help->setFont(ArialFont());
+            m_help[size_t(row)] = help;
+        }
+        for (const FlagRow::Design& design : kFlagRows) {
+            if (design.row != row)
+                continue;
+            auto* flags = new FlagRow(this, design, top, kFlagHeight);
+            flags->bindTo(m_rows->box(row));
+            m_flags[size_t(row)] = flags;
+        }
+        if (row == 3) {
+            // "T?" stands in the line of the T flags.
+            auto* explain = new QPushButton(QStringLiteral("T?"), this);
+            explain->setObjectName(QStringLiteral("Command1"));
+            explain->setGeometry(TwipRect(6840, top, 615, 255));
+            explain->setFont(ArialFont());
+            connect(explain, &QPushButton::clicked, this, &frmAbil2::ExplainFlags);
+        }
+    }
+
+    QPushButton* copy = AddCopyControls(this, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
+                                        TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
+    connect(copy, &QPushButton::clicked, m_rows, &CodeRows::copyToClipboard);
+
+    // Choosing an ability, by the user or in code, shows it.
+    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &CodeRows::showEntry);
+}
+
+void frmAbil2::InitMoveList()
+{
+    const QSignalBlocker blocker(m_cboAbility);
+    m_cboAbility->clear();
+    m_cboAbility->addItems(AbilityCommonList());
+    m_cboAbility->setCurrentIndex(-1);
+}
+
+void frmAbil2::InitValueBase()
+{
+    m_values = LoadTable(regions::AbilityCommon);
+}
+
+void frmAbil2::UpdateInfo(int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    const int16_t v = m_rows->reading(row);
+    switch (row) {
+    case 0:
+        // The low byte shows nowhere of its own; row 1's caption takes it up
+        // when row 1 is refreshed.
+        break;
+    case 1: {
+        const int32_t jp = int32_t(m_rows->reading(0)) + 256 * int32_t(v);
+        m_help[1]->setText(TrimStr(jp) + QStringLiteral(" JP"));
+        break;
+    }
+    case 2:
+        m_help[2]->setText(TrimStr(v) + QStringLiteral("%"));
+        break;
+    default:
+        m_flags[size_t(row)]->setFromValue(v);
+        break;
+    }
+}
+
+void frmAbil2::ExplainFlags()
+{
+    QStringList lines;
+    for (const char* line : kTxExplanation)
+        lines << QString::fromLatin1(line);
+    ShowMessage(this, lines.join(QStringLiteral("\r\n")), QStringLiteral("Explanation of Tx flags"));
+}
+
+}  // namespace olv

@@ -1,0 +1,55 @@
+// The ability common editor "More Ability Codes": the eight-byte common
+// record of one ability id (at 0x5EBF0 + 8 * id) as eight code-line rows:
+// the JP cost in two byte rows with the cost in decimal beside the high byte,
+// the crystal learn percentage and five flag rows. Changed rows are copied as
+// code lines; "T?" explains the flags T1 to T4 of byte +03.
+#pragma once
+
+#include "memory_image.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace olv {
+
+class CodeRows;
+class FlagRow;
+
+class frmAbil2 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 8;
+
+    // The window's load: fills the entry list, reads the table and shows
+    // ability 001.
+    explicit frmAbil2(QWidget* parent = nullptr);
+
+    // Fills the entry list with the ability common list (position = id - 1),
+    // selecting nothing.
+    void InitMoveList();
+    // This window has no description lists.
+    void InitOtherBoxes() {}
+    // Reads the ability common table from the memory image.
+    void InitValueBase();
+    // Makes row `row`'s help caption or flag row follow its value box.
+    void UpdateInfo(int row);
+    // "T?": the explanation of the T flags in a message box.
+    void ExplainFlags();
+
+    const ValueTable& valueTable() const { return m_values; }
+
+private:
+    void buildControls();
+
+    ValueTable m_values;
+    QComboBox* m_cboAbility = nullptr;
+    CodeRows* m_rows = nullptr;
+    std::array<QLabel*, 3> m_help{};        // rows 0 to 2
+    std::array<FlagRow*, kRows> m_flags{};  // rows 3 to 7
+};
+
+}  // namespace olv
