@@ -105,6 +105,8 @@ frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAbil2"));
     setWindowTitle(QStringLiteral("More Ability Codes"));
     resize(Twips(11715), Twips(3630));
+    // Its first place inside the main window.
+    setProperty("olvPlace", QPoint(Twips(45), Twips(330)));
     buildControls();
 
     // The load: list, table, then ability 001 through the entry list's Click.

@@ -1,5 +1,5 @@
 #include "mdiMain.h"
-#include "windows.h"
+#include "startup.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 #include "frmAbil.h"
 #include "mdiMain.h"
 #include "ui.h"
-#include "windows.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,9 @@
-#include "windows.h"
+#include "startup.h"
 
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmAbout.h"
+#include "frmTexConv.h"
 #include "mdiMain.h"
 #include "ui.h"
 
@@ -13,6 +15,8 @@ void RegisterWindows(mdiMain& main)
 {
     main.registerWindow(QStringLiteral("mnuAbil"), mdiMain::Placement::Child, [] { return new frmAbil; });
     main.registerWindow(QStringLiteral("mnuAbil2"), mdiMain::Placement::Child, [] { return new frmAbil2; });
+    main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
+    main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
 }
 
 void SetUpApplication(mdiMain& main)
