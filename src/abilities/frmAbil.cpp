@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <iterator>
+
 namespace olv {
 
 namespace {
-
-constexpr uint32_t kTableBase = 0x5FBF0;
-constexpr int kRecordSize = 14;
 
 constexpr int RowTop(int row) { return 720 + 360 * row; }
 
@@ -136,59 +136,34 @@ frmAbil::frmAbil(QWidget* parent) : QWidget(parent)
 
 void frmAbil::buildControls()
 {
-    m_cboAbility = new QComboBox(this);
-    m_cboAbility->setObjectName(QStringLiteral("cboAbility"));
-    m_cboAbility->setGeometry(TwipRect(120, 240, 2775, 330));
-    m_cboAbility->setFont(ArialFont());
+    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 330));
+    m_rows = new CodeRows(this, RecordRows(regions::AbilityDetail, m_cboAbility, &m_values,
+                                           [this](int row) { UpdateInfo(row); }));
 
-    CodeRows::Config config;
-    config.entryPosition = [this] { return m_cboAbility->currentIndex(); };
-    config.loadedValue = [this](int row, int entry) { return m_values.at(row + 1, entry); };
-    config.addressText = [](int row, int entry) {
-        return AddressText(kByteWrite, kTableBase + uint32_t(kRecordSize * entry + row));
-    };
-    config.updateInfo = [this](int row) { UpdateInfo(row); };
-    m_rows = new CodeRows(this, std::move(config));
+    // Position = value; no item writes FFFF; a reading of 0100 to 7FFF or
+    // below -1 shows no item and leaves the typed text alone.
+    const struct {
+        int row;
+        const char* name;
+        int width;
+    } lists[] = {{1, "cboEffect", 2535}, {8, "cboTypeAbility", 7815}, {11, "cboAddStatus", 7095}};
 
+    // Row by row, so that the tab order runs through each row's controls.
     for (int row = 0; row < kRows; ++row) {
         const int top = RowTop(row);
-        auto* caption = new QLabel(QString::fromLatin1(kRowCaptions[row]), this);
-        caption->setObjectName(ArrayName("Label1", row));
-        caption->setGeometry(TwipRect(120, top, 1815, 255));
-        caption->setFont(ArialFont());
-
+        AddLabel(this, ArrayName("Label1", row), QString::fromLatin1(kRowCaptions[row]),
+                 TwipRect(120, top, 1815, 255));
         m_rows->addRow(TwipRect(2040, top, 975, 255), TwipRect(3120, top, 615, 285), QStringLiteral("3005FBF0"),
                        QStringLiteral("xxxx"));
-
-        switch (row) {
-        case 1:
-            m_lists[size_t(row)] = addListRow(row, "cboEffect", 2535);
-            break;
-        case 8:
-            m_lists[size_t(row)] = addListRow(row, "cboTypeAbility", 7815);
-            break;
-        case 11:
-            m_lists[size_t(row)] = addListRow(row, "cboAddStatus", 7095);
-            break;
-        default:
-            break;
-        }
-        for (const int helpRow : kHelpRows) {
-            if (helpRow != row)
-                continue;
-            auto* help = new QLabel(this);
-            help->setObjectName(ArrayName("lblHelp", row));
-            help->setGeometry(TwipRect(3840, top, 5655, 255));
-            help->setFont(ArialFont());
-            m_help[size_t(row)] = help;
-        }
-        for (const FlagRow::Design& design : kFlagRows) {
-            if (design.row != row)
-                continue;
-            auto* flags = new FlagRow(this, design, top, 255);
-            flags->bindTo(m_rows->box(row));
-            m_flags[size_t(row)] = flags;
-        }
+        if (std::find(std::begin(kHelpRows), std::end(kHelpRows), row) != std::end(kHelpRows))
+            m_help[size_t(row)] = AddLabel(this, ArrayName("lblHelp", row), QString(), TwipRect(3840, top, 5655, 255));
+        for (const auto& l : lists)
+            if (l.row == row)
+                m_lists[size_t(row)] = new ListRow(
+                    AddList(this, QLatin1String(l.name), TwipRect(3840, top, l.width, 330)), m_rows->box(row));
+        for (const FlagRow::Design& design : kFlagRows)
+            if (design.row == row)
+                m_flags[size_t(row)] = AddBoundFlagRow(this, design, *m_rows, top, 255);
     }
 
     auto* report = new QPushButton(QStringLiteral("Make Report"), this);
@@ -197,31 +172,16 @@ void frmAbil::buildControls()
     report->setFont(ArialFont());
     connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
 
-    QPushButton* copy = AddCopyControls(this, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                                        TwipRect(9960, 480, 1695, 1215), ArrayName("Label1", 14));
-    connect(copy, &QPushButton::clicked, m_rows, &CodeRows::copyToClipboard);
+    AddCopyControls(this, *m_rows, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
+                    TwipRect(9960, 480, 1695, 1215), ArrayName("Label1", 14));
 
     // Choosing an ability shows it.
     connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &CodeRows::showEntry);
 }
 
-ListRow* frmAbil::addListRow(int row, const char* name, int width)
-{
-    auto* list = new QComboBox(this);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(TwipRect(3840, RowTop(row), width, 330));
-    list->setFont(ArialFont());
-    // Position = value; no item writes FFFF; a reading of 0100 to 7FFF or
-    // below -1 shows no item and leaves the typed text alone.
-    return new ListRow(list, m_rows->box(row));
-}
-
 void frmAbil::InitMoveList()
 {
-    const QSignalBlocker blocker(m_cboAbility);
-    m_cboAbility->clear();
-    m_cboAbility->addItems(AbilityDetailList());
-    m_cboAbility->setCurrentIndex(-1);
+    FillList(m_cboAbility, AbilityDetailList());
 }
 
 void frmAbil::InitOtherBoxes()

@@ -45,7 +45,6 @@ public:
 
 private:
     void buildControls();
-    ListRow* addListRow(int row, const char* name, int width);
 
     ValueTable m_values;
     QComboBox* m_cboAbility = nullptr;

@@ -16,9 +16,6 @@ namespace olv {
 namespace {
 
 // Record p (ability id p + 1) starts at 0x5EBF8 + 8 * p.
-constexpr uint32_t kTableBase = 0x5EBF8;
-constexpr int kRecordSize = 8;
-
 constexpr int RowTop(int row) { return 720 + 360 * row; }
 constexpr int kFlagHeight = 255;
 
@@ -118,44 +115,22 @@ frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
 
 void frmAbil2::buildControls()
 {
-    m_cboAbility = new QComboBox(this);
-    m_cboAbility->setObjectName(QStringLiteral("cboAbility"));
-    m_cboAbility->setGeometry(TwipRect(120, 240, 2775, 315));
-    m_cboAbility->setFont(ArialFont());
+    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 315));
+    m_rows = new CodeRows(this, RecordRows(regions::AbilityCommon, m_cboAbility, &m_values,
+                                           [this](int row) { UpdateInfo(row); }));
 
-    CodeRows::Config config;
-    config.entryPosition = [this] { return m_cboAbility->currentIndex(); };
-    config.loadedValue = [this](int row, int entry) { return m_values.at(row + 1, entry); };
-    config.addressText = [](int row, int entry) {
-        return AddressText(kByteWrite, kTableBase + uint32_t(kRecordSize * entry + row));
-    };
-    config.updateInfo = [this](int row) { UpdateInfo(row); };
-    m_rows = new CodeRows(this, std::move(config));
-
+    // Row by row, so that the tab order runs through each row's controls.
     for (int row = 0; row < kRows; ++row) {
         const int top = RowTop(row);
-        auto* caption = new QLabel(QString::fromLatin1(kRowCaptions[row]), this);
-        caption->setObjectName(ArrayName("Label1", row));
-        caption->setGeometry(TwipRect(120, top, 1815, 255));
-        caption->setFont(ArialFont());
-
+        AddLabel(this, ArrayName("Label1", row), QString::fromLatin1(kRowCaptions[row]),
+                 TwipRect(120, top, 1815, 255));
         m_rows->addRow(TwipRect(2040, top, 975, 255), TwipRect(3120, top, 615, 285),
-                       AddressText(kByteWrite, kTableBase + uint32_t(row)), QString());
-
-        if (row < int(m_help.size())) {
-            auto* help = new QLabel(this);
-            help->setObjectName(ArrayName("lblHelp", row));
-            help->setGeometry(TwipRect(3840, top, 5655, 255));
-            help->setFont(ArialFont());
-            m_help[size_t(row)] = help;
-        }
-        for (const FlagRow::Design& design : kFlagRows) {
-            if (design.row != row)
-                continue;
-            auto* flags = new FlagRow(this, design, top, kFlagHeight);
-            flags->bindTo(m_rows->box(row));
-            m_flags[size_t(row)] = flags;
-        }
+                       AddressText(kByteWrite, regions::AbilityCommon.base + uint32_t(row)), QString());
+        if (row < int(m_help.size()))
+            m_help[size_t(row)] = AddLabel(this, ArrayName("lblHelp", row), QString(), TwipRect(3840, top, 5655, 255));
+        for (const FlagRow::Design& design : kFlagRows)
+            if (design.row == row)
+                m_flags[size_t(row)] = AddBoundFlagRow(this, design, *m_rows, top, kFlagHeight);
         if (row == 3) {
             // "T?" stands in the line of the T flags.
             auto* explain = new QPushButton(QStringLiteral("T?"), this);
@@ -166,9 +141,8 @@ void frmAbil2::buildControls()
         }
     }
 
-    QPushButton* copy = AddCopyControls(this, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                                        TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
-    connect(copy, &QPushButton::clicked, m_rows, &CodeRows::copyToClipboard);
+    AddCopyControls(this, *m_rows, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
+                    TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
 
     // Choosing an ability, by the user or in code, shows it.
     connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &CodeRows::showEntry);
@@ -176,10 +150,7 @@ void frmAbil2::buildControls()
 
 void frmAbil2::InitMoveList()
 {
-    const QSignalBlocker blocker(m_cboAbility);
-    m_cboAbility->clear();
-    m_cboAbility->addItems(AbilityCommonList());
-    m_cboAbility->setCurrentIndex(-1);
+    FillList(m_cboAbility, AbilityCommonList());
 }
 
 void frmAbil2::InitValueBase()

@@ -117,10 +117,7 @@ ListRow::ListRow(QComboBox* list, QLineEdit* valueBox)
 
 void ListRow::fill(const QStringList& items)
 {
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    m_list->addItems(items);
-    m_list->setCurrentIndex(-1);
+    FillList(m_list, items);
 }
 
 QString ListRow::textOf(int position) const
@@ -258,18 +255,64 @@ bool CodeRows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QPushButton* AddCopyControls(QWidget* parent, const QString& caption, const QRect& button,
+CodeRows::Config RecordRows(const TableRegion& region, const QComboBox* entryList, const ValueTable* values,
+                            std::function<void(int row)> updateInfo)
+{
+    CodeRows::Config config;
+    config.entryPosition = [entryList] { return entryList->currentIndex(); };
+    config.loadedValue = [values, shift = region.byteShift](int row, int entry) {
+        return values->at(row + shift, entry);
+    };
+    config.addressText = [base = region.base, size = region.recordSize](int row, int entry) {
+        return AddressText(kByteWrite, base + uint32_t(size) * uint32_t(entry) + uint32_t(row));
+    };
+    config.updateInfo = std::move(updateInfo);
+    return config;
+}
+
+void FillList(QComboBox* list, const QStringList& items)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+}
+
+QComboBox* AddList(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setFont(ArialFont());
+    return list;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(ArialFont());
+    return label;
+}
+
+FlagRow* AddBoundFlagRow(QWidget* parent, const FlagRow::Design& design, CodeRows& rows, int top, int height)
+{
+    auto* flags = new FlagRow(parent, design, top, height);
+    flags->bindTo(rows.box(design.row));
+    return flags;
+}
+
+QPushButton* AddCopyControls(QWidget* parent, CodeRows& rows, const QString& caption, const QRect& button,
                              const QRect& hint, const QString& hintName)
 {
     auto* copy = new QPushButton(caption, parent);
     copy->setObjectName(QStringLiteral("cbCopy"));
     copy->setGeometry(button);
     copy->setFont(ArialFont());
+    QObject::connect(copy, &QPushButton::clicked, &rows, &CodeRows::copyToClipboard);
 
-    auto* label = new QLabel(QString::fromLatin1(kCopyHint), parent);
-    label->setObjectName(hintName);
-    label->setGeometry(hint);
-    label->setFont(ArialFont());
+    QLabel* label = AddLabel(parent, hintName, QString::fromLatin1(kCopyHint), hint);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     return copy;

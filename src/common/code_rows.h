@@ -9,6 +9,8 @@
 // the changed-row test.
 #pragma once
 
+#include "memory_image.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -194,8 +196,28 @@ private:
     std::vector<QLineEdit*> m_boxes;
 };
 
-// The copy button "cbCopy" and its hint "Label1(14)" (or "Label1").
-QPushButton* AddCopyControls(QWidget* parent, const QString& caption, const QRect& button,
+// Rows of an editor whose row k is record byte k of the entry chosen in
+// `entryList`: address base + record size * entry + k, loaded value from
+// field k + byte shift of `values`.
+CodeRows::Config RecordRows(const TableRegion& region, const QComboBox* entryList, const ValueTable* values,
+                            std::function<void(int row)> updateInfo);
+
+// Fills a list that can only be chosen from, choosing nothing and running
+// none of its handlers.
+void FillList(QComboBox* list, const QStringList& items);
+
+// A drop-down list that can only be chosen from, in "Arial" 8.25.
+QComboBox* AddList(QWidget* parent, const QString& name, const QRect& geometry);
+// A label in "Arial" 8.25.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+
+// The flag row of a design, bound to its row's value box: a change of a box
+// writes the row's byte there.
+FlagRow* AddBoundFlagRow(QWidget* parent, const FlagRow::Design& design, CodeRows& rows, int top, int height);
+
+// The copy button "cbCopy", which copies the changed rows, and its hint
+// (named "Label1(14)" or "Label1").
+QPushButton* AddCopyControls(QWidget* parent, CodeRows& rows, const QString& caption, const QRect& button,
                              const QRect& hint, const QString& hintName);
 
 inline constexpr const char* kCopyHint =

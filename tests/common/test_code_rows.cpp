@@ -62,9 +62,8 @@ public:
             items << QStringLiteral("item %1").arg(i);
         list->fill(items);
 
-        copy = AddCopyControls(this, QStringLiteral("Copy Codes"), TwipRect(9000, 0, 1215, 495),
+        copy = AddCopyControls(this, *rows, QStringLiteral("Copy Codes"), TwipRect(9000, 0, 1215, 495),
                                TwipRect(9000, 500, 1695, 1215), QStringLiteral("Label1(14)"));
-        connect(copy, &QPushButton::clicked, this, [this] { rows->copyToClipboard(); });
         connect(entries, &QComboBox::currentIndexChanged, this, [this] { rows->showEntry(); });
         entries->setCurrentIndex(-1);
         entries->setCurrentIndex(0);
