@@ -27,7 +27,7 @@ void SetUpApplication(mdiMain& main)
                                                 .arg(OLVANTA_VERSION_MINOR)
                                                 .arg(OLVANTA_VERSION_PATCH));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
-    InstallFontSubstitutes();
+    InstallAppearance();
     qApp->installEventFilter(new MenuShortcutFilter(&main));
 }
 

@@ -32,6 +32,11 @@ void SetBeepHook(std::function<void()> hook);
 // where the system lacks them. Call once after the application exists.
 void InstallFontSubstitutes();
 
+// The fonts above, and a style whose check boxes leave their captions the
+// room the designs give them (a 13-pixel box and a 3-pixel gap). Call once
+// after the application exists.
+void InstallAppearance();
+
 QFont CourierFont();  // "Courier" 9.75 points: address labels and value boxes
 QFont ArialFont();    // "Arial" 8.25 points: every other control
 

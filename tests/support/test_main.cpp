@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     QApplication app(argc, argv);
-    olv::InstallFontSubstitutes();
+    olv::InstallAppearance();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
