@@ -1,22 +1,38 @@
 #include "ability_report.h"
 
-#include "conversions.h"
+#include <charconv>
+#include <cstring>
 
 namespace olv {
 
 QByteArray AbilityReport(const ValueTable& values, const QStringList& names)
 {
     const TableRegion& region = regions::AbilityDetail;
-    QByteArray report;
-    report.reserve(region.recordsRead * 80);
+    // Room for every name, and for every record a comma, each field with up
+    // to eleven characters and its comma, and the line end.
+    qsizetype room = 0;
+    for (const QString& name : names)
+        room += name.size();
+    room += qsizetype(region.recordsRead) * (1 + 12 * region.fieldCount + 2);
+    QByteArray report(room, Qt::Uninitialized);
+
+    char* out = report.data();
     for (int record = 0; record < region.recordsRead; ++record) {
-        QString line = record < names.size() ? names.at(record) : QString();
-        line += QLatin1Char(',');
-        for (int field = 0; field < region.fieldCount; ++field)
-            line += TrimStr(values.at(field, record)) + QLatin1Char(',');
-        report += line.toLatin1();
-        report += "\r\n";
+        if (record < names.size()) {
+            const QByteArray name = names.at(record).toLatin1();
+            std::memcpy(out, name.constData(), size_t(name.size()));
+            out += name.size();
+        }
+        *out++ = ',';
+        for (int field = 0; field < region.fieldCount; ++field) {
+            // The decimal form TrimStr gives: no blank, no leading zeros.
+            out = std::to_chars(out, out + 11, values.at(field, record)).ptr;
+            *out++ = ',';
+        }
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    report.truncate(out - report.constData());
     return report;
 }
 

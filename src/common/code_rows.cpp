@@ -176,12 +176,40 @@ void CodeRows::addRow(const QRect& labelGeometry, const QRect& boxGeometry, cons
 
     m_labels.push_back(label);
     m_boxes.push_back(box);
+    m_loaded.emplace_back();
+    m_pending.push_back(-1);
 }
+
+class CodeRows::ColourBatch {
+public:
+    explicit ColourBatch(CodeRows& rows) : m_rows(rows) { ++m_rows.m_batchDepth; }
+    ~ColourBatch()
+    {
+        if (--m_rows.m_batchDepth > 0)
+            return;
+        for (int row = 0; row < m_rows.count(); ++row) {
+            signed char& pending = m_rows.m_pending[size_t(row)];
+            if (pending >= 0)
+                m_rows.paintLabel(row, pending != 0);
+            pending = -1;
+        }
+    }
+    ColourBatch(const ColourBatch&) = delete;
+    ColourBatch& operator=(const ColourBatch&) = delete;
+
+private:
+    CodeRows& m_rows;
+};
 
 QString CodeRows::loadedText(int row) const
 {
     const int entry = m_config.entryPosition ? m_config.entryPosition() : 0;
-    return LoadedText(m_config.loadedValue ? m_config.loadedValue(row, entry) : 0);
+    Loaded& loaded = m_loaded[size_t(row)];
+    if (loaded.entry != entry) {
+        loaded.entry = entry;
+        loaded.text = LoadedText(m_config.loadedValue ? m_config.loadedValue(row, entry) : 0);
+    }
+    return loaded.text;
 }
 
 bool CodeRows::isChanged(int row) const
@@ -196,8 +224,17 @@ int16_t CodeRows::reading(int row) const
 
 void CodeRows::testChanged(int row)
 {
+    const bool changed = isChanged(row);
+    if (m_batchDepth > 0)
+        m_pending[size_t(row)] = changed ? 1 : 0;
+    else
+        paintLabel(row, changed);
+}
+
+void CodeRows::paintLabel(int row, bool changed)
+{
     QLabel* l = label(row);
-    const QColor colour = isChanged(row) ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    const QColor colour = changed ? QColor(255, 0, 0) : QColor(0, 0, 0);
     if (l->palette().color(QPalette::WindowText) == colour)
         return;
     QPalette palette = l->palette();
@@ -207,6 +244,11 @@ void CodeRows::testChanged(int row)
 
 void CodeRows::showEntry()
 {
+    const ColourBatch batch(*this);
+    // The loaded texts are made afresh: an editor may show an entry before
+    // and again after its table was read.
+    for (Loaded& loaded : m_loaded)
+        loaded.entry = -2;
     const int entry = m_config.entryPosition ? m_config.entryPosition() : 0;
     for (int row = 0; row < count(); ++row) {
         if (m_config.addressText)
@@ -245,6 +287,7 @@ bool CodeRows::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int row = 0; row < count(); ++row) {
                 if (m_boxes[size_t(row)] == watched) {
+                    const ColourBatch batch(*this);
                     if (m_config.updateInfo)
                         m_config.updateInfo(row);
                     break;

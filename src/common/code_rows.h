@@ -194,6 +194,23 @@ private:
     Config m_config;
     std::vector<QLabel*> m_labels;
     std::vector<QLineEdit*> m_boxes;
+
+    // Loaded texts, by row, of the entry they were made for.
+    struct Loaded {
+        int entry = -2;
+        QString text;
+    };
+    mutable std::vector<Loaded> m_loaded;
+
+    // Inside a cascade (showing an entry, the refresh on leaving a box) the
+    // changed-row test runs at every change as always, but the label takes
+    // only the colour of the last test when the cascade is done: a label
+    // that would turn red and back before anything is painted is not
+    // recoloured twice. Nothing reads the colour in between.
+    class ColourBatch;
+    void paintLabel(int row, bool changed);
+    int m_batchDepth = 0;
+    std::vector<signed char> m_pending;  // -1 none, else the last test's result
 };
 
 // Rows of an editor whose row k is record byte k of the entry chosen in

@@ -69,6 +69,16 @@ public:
         entries->setCurrentIndex(0);
     }
 
+    // Reads a new table and shows the same entry again, as an editor that
+    // shows its first entry before and after its table was read.
+    void reload(const std::vector<std::array<int, 3>>& records)
+    {
+        for (int r = 0; r < int(records.size()); ++r)
+            for (int f = 0; f < 3; ++f)
+                m_table.set(f, r, records[size_t(r)][size_t(f)]);
+        rows->showEntry();
+    }
+
     void UpdateInfo(int row)
     {
         if (row == 0)
@@ -273,6 +283,20 @@ TEST_F(CodeRowsTest, ShowingAnotherEntryTurnsEveryRowBlack)
     EXPECT_EQ(text(2), "0005");
     for (int row = 0; row < 3; ++row)
         EXPECT_TRUE(isBlack(label(row))) << row;
+}
+
+TEST_F(CodeRowsTest, ShowingTheSameEntryAgainComparesWithTheTableAsItIsNow)
+{
+    open({{0, 0, 0}});
+    editor->reload({{0x11, 2, 0x33}});
+    EXPECT_EQ(text(0), "0011");
+    EXPECT_EQ(text(2), "0033");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(isBlack(label(row))) << row;
+    typeAndLeave(2, QStringLiteral("0000"));
+    EXPECT_TRUE(isRed(label(2)));
+    editor->rows->copyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), "30061002 0000\r\n");
 }
 
 TEST_F(CodeRowsTest, PressingCopyWhileInABoxRefreshesTheRowFirst)
