@@ -1,0 +1,27 @@
+// The editors under benchmark. An editor joins with one entry here.
+#include "bench.h"
+#include "frmAbil.h"
+#include "frmAbil2.h"
+
+namespace olv::bench {
+
+const std::vector<BenchEditor>& Editors()
+{
+    static const std::vector<BenchEditor> editors = [] {
+        BenchEditor abil{"frmAbil", "mnuAbil", [] { return new frmAbil; }};
+        abil.flagBox = "tbValue(3)";
+        abil.flagRow = "cbByte4Flags";
+        abil.list = "cboEffect";
+        abil.listBox = "tbValue(1)";
+        abil.reportButton = "Command1";
+        abil.startEditor = true;
+
+        BenchEditor abil2{"frmAbil2", "mnuAbil2", [] { return new frmAbil2; }};
+        abil2.flagBox = "tbValue(3)";
+        abil2.flagRow = "cbByte4Flags";
+        return std::vector<BenchEditor>{abil, abil2};
+    }();
+    return editors;
+}
+
+}  // namespace olv::bench

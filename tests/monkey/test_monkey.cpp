@@ -1,0 +1,111 @@
+// Every editor under the seeded monkey, every editor opened over every size
+// of memory image, and the monkey's own report of a failure.
+#include "monkey.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace olv::monkey;
+
+namespace olv::monkey {
+// Names the editor in gtest's messages instead of dumping the profile's bytes.
+void PrintTo(const EditorProfile& profile, std::ostream* os)
+{
+    *os << profile.name.toStdString();
+}
+}  // namespace olv::monkey
+
+namespace {
+
+class Monkey : public ::testing::TestWithParam<EditorProfile> {};
+
+QByteArray RandomImage(uint32_t size, std::mt19937& random)
+{
+    QByteArray bytes(qsizetype(size), '\0');
+    for (char& b : bytes)
+        b = char(random() & 0xFF);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_P(Monkey, RandomActionsKeepEveryRowRight)
+{
+    const Settings settings = Settings::FromEnvironment();
+    const Outcome outcome = olv::monkey::Run(GetParam(), settings);
+    std::printf("[ monkey   ] %s: %ld actions in %d sessions, %.1f s, seed 0x%llx\n", qPrintable(GetParam().name),
+                outcome.actions, outcome.sessions, outcome.seconds, static_cast<unsigned long long>(settings.seed));
+    EXPECT_TRUE(outcome.ok) << outcome.failure.toStdString();
+    EXPECT_GT(outcome.actions, 0);
+}
+
+TEST_P(Monkey, OpensOverEverySizeOfImage)
+{
+    const EditorProfile& p = GetParam();
+    const uint32_t first = p.address(0, 0);
+    const uint32_t lastShown = p.address(p.rows - 1, p.entries - 1) + 1;
+    const uint32_t tableEnd = p.table ? p.address(p.rows - 1, p.table->recordsRead - 1) + 1 : lastShown;
+    std::mt19937 random(7);
+    const struct {
+        const char* name;
+        std::optional<uint32_t> size;
+    } cases[] = {
+        {"no file", std::nullopt},
+        {"empty", 0u},
+        {"ends before the first row", first},
+        {"ends after the first row's byte", first + 1},
+        {"ends inside the shown entries", first + (lastShown - first) / 2},
+        {"ends one byte before the last shown row", lastShown - 1},
+        {"ends in the records read but not listed", lastShown + (tableEnd - lastShown) / 2},
+        {"exactly 416,953 bytes", 416953u},
+        {"larger", 416953u + 4096u},
+    };
+    for (const auto& c : cases) {
+        std::optional<QByteArray> image;
+        if (c.size)
+            image = RandomImage(*c.size, random);
+        EXPECT_EQ(CheckOpening(p, image).toStdString(), "") << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, Monkey, ::testing::ValuesIn(Editors()),
+                         [](const ::testing::TestParamInfo<EditorProfile>& info) {
+                             return info.param.name.toStdString();
+                         });
+
+// An editor that does not do what its profile says is caught, and the report
+// names the seed and the actions so that the failure replays on its own.
+TEST(MonkeyDriver, AFailureNamesItsSeedAndReplaysAlone)
+{
+    EditorProfile wrong = Editors().front();
+    ASSERT_FALSE(wrong.lists.empty());
+    // Claim that choosing an item writes the next position.
+    wrong.lists.front().text = [](int position) {
+        return QString::number(position + 1, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    };
+
+    Settings settings;
+    settings.seed = 12345;
+    settings.actions = 4000;
+    settings.sessionActions = 400;
+    const Outcome first = olv::monkey::Run(wrong, settings);
+    ASSERT_FALSE(first.ok);
+    const QString report = first.failure;
+    EXPECT_TRUE(report.contains(QStringLiteral("choosing item"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("seed 0x3039"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("choose in ") + wrong.lists.front().name)) << report.toStdString();
+
+    const QRegularExpressionMatch replay =
+        QRegularExpression(QStringLiteral("OLVANTA_MONKEY_SEED=0x([0-9a-f]+) OLVANTA_MONKEY_SESSION=(\\d+)"))
+            .match(report);
+    ASSERT_TRUE(replay.hasMatch()) << report.toStdString();
+    Settings again;
+    again.seed = replay.captured(1).toULongLong(nullptr, 16);
+    again.actions = again.sessionActions = replay.captured(2).toLong();
+    const Outcome second = olv::monkey::Run(wrong, again);
+    ASSERT_FALSE(second.ok);
+    EXPECT_EQ(second.actions, again.actions);
+    EXPECT_EQ(second.failure.section(QLatin1Char('\n'), 0, 0), report.section(QLatin1Char('\n'), 0, 0));
+}
