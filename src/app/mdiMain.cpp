@@ -189,8 +189,14 @@ QWidget* mdiMain::showWindow(const QString& actionName)
         if (!content->property("olvSizable").toBool())
             content->setFixedSize(designSize);
         sub->adjustSize();
-        if (!content->property("olvSizable").toBool())
+        if (!content->property("olvSizable").toBool()) {
             sub->setFixedSize(sub->size());
+            // A fixed window offers no sizing in its system menu.
+            if (QMenu* menu = sub->systemMenu())
+                for (QAction* a : menu->actions())
+                    if (a->text() == QLatin1String("&Size"))
+                        a->setVisible(false);
+        }
         // A window opens at the place its design gives, else at the top left.
         sub->move(content->property("olvPlace").toPoint());
         entry.subWindow = sub;

@@ -147,6 +147,8 @@ TEST_F(MainWindowTest, ShowsMaximisedAndChildWindowsOncePerKind)
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
     EXPECT_EQ(sub->windowTitle(), "mnuJobs");
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    for (QAction* a : sub->systemMenu()->actions())
+        EXPECT_FALSE(a->isVisible() && a->text() == "&Size");
 }
 
 TEST_F(MainWindowTest, ClosingAnEditorDiscardsItAndTheNextChoiceLoadsItAnew)
