@@ -214,9 +214,23 @@ void mdiMain::showAbout()
 {
     if (m_entries.find(QStringLiteral("mnuAbout")) == m_entries.end())
         return;
+    // The box that has the focus gets it back when the main window is
+    // enabled again: disabling the window takes it away.
+    m_focusBeforeAbout = QApplication::focusWidget();
+    if (m_focusBeforeAbout && m_focusBeforeAbout->window() != this)
+        m_focusBeforeAbout = nullptr;
     setEnabled(false);
     if (!showWindow(QStringLiteral("mnuAbout")))
         setEnabled(true);
+}
+
+void mdiMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusBeforeAbout) {
+        m_focusBeforeAbout->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeAbout = nullptr;
+    }
 }
 
 void mdiMain::showEvent(QShowEvent* event)
@@ -252,6 +266,12 @@ void mdiMain::Unload()
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
+    // While the About box has it disabled, the main window's close box does
+    // nothing; a close asked by the program or the session still ends it.
+    if (!isEnabled() && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Unload();
 }

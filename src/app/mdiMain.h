@@ -51,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -67,6 +68,7 @@ private:
     QMdiArea* m_area;
     std::map<QString, QAction*> m_actions;
     std::map<QString, Entry> m_entries;
+    QPointer<QWidget> m_focusBeforeAbout;
     bool m_loaded = false;
     bool m_unloading = false;
 };

@@ -282,9 +282,10 @@ bool CodeRows::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Losing the focus only because the window (or a pop-up) took it is
-        // not leaving the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // Losing the focus only because the window (or a pop-up) took it, or
+        // because the window was disabled, is not leaving the box.
+        const auto* box = static_cast<QWidget*>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->isEnabled()) {
             for (int row = 0; row < count(); ++row) {
                 if (m_boxes[size_t(row)] == watched) {
                     const ColourBatch batch(*this);

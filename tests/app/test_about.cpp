@@ -1,6 +1,7 @@
 // The system-information search through a filled registry, and the About
 // box beside the main window.
 #include "fixtures.h"
+#include "frmAbil.h"
 #include "frmAbout.h"
 #include "frmTexConv.h"
 #include "mdiMain.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -471,6 +473,31 @@ TEST_F(AboutBesideMainTest, EveryWayOfClosingTheBoxEnablesTheMainWindow)
         EXPECT_EQ(about(), nullptr) << name;
         ASSERT_TRUE(test::ShowActive(main.get()));
     }
+}
+
+TEST_F(AboutBesideMainTest, F1InAValueBoxKeepsWhatWasTypedAndGivesTheFocusBack)
+{
+    test::WorkDir dir;  // no memory image: every value 0
+    main->registerWindow(QStringLiteral("mnuAbil"), mdiMain::Placement::Child, [] { return new frmAbil; });
+    QWidget* abil = main->showWindow(QStringLiteral("mnuAbil"));
+    ASSERT_TRUE(test::ShowActive(main.get()));
+    auto* box = abil->findChild<QLineEdit*>(QStringLiteral("tbValue(3)"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1FF"));
+
+    // Disabling the main window is not leaving the box: no refresh.
+    QTest::keyClick(box, Qt::Key_F1);
+    QPointer<frmAbout> about = this->about();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(box->text(), "1FF");
+    EXPECT_FALSE(abil->findChild<QCheckBox*>(QStringLiteral("cbByte4Flags(0)"))->isChecked());
+
+    test::ShowActive(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    ASSERT_TRUE(test::ShowActive(main.get()));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), "1FF");
 }
 
 TEST_F(AboutBesideMainTest, EnterOnSystemInfoRunsItAndTheBoxStaysOpen)
