@@ -282,10 +282,13 @@ bool CodeRows::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Losing the focus only because the window (or a pop-up) took it, or
-        // because the window was disabled, is not leaving the box.
+        // Losing the focus only because another window, a pop-up or the menu
+        // bar took it, or because the window was disabled, is not leaving the
+        // box.
         const auto* box = static_cast<QWidget*>(watched);
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->isEnabled()) {
+        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                          reason != Qt::MenuBarFocusReason && box->isEnabled();
+        if (left) {
             for (int row = 0; row < count(); ++row) {
                 if (m_boxes[size_t(row)] == watched) {
                     const ColourBatch batch(*this);

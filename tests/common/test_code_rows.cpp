@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,6 +298,20 @@ TEST_F(CodeRowsTest, ShowingTheSameEntryAgainComparesWithTheTableAsItIsNow)
     EXPECT_TRUE(isRed(label(2)));
     editor->rows->copyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text(), "30061002 0000\r\n");
+}
+
+TEST_F(CodeRowsTest, OnlyLeavingTheBoxWithinTheWindowRefreshesIt)
+{
+    open({{0x00, 0, 0}});
+    type(0, QStringLiteral("1FF"));
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(editor->rows->box(0), &out);
+        EXPECT_EQ(text(0), "1FF") << reason;
+    }
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(editor->rows->box(0), &tab);
+    EXPECT_EQ(text(0), "001F");
 }
 
 TEST_F(CodeRowsTest, PressingCopyWhileInABoxRefreshesTheRowFirst)
