@@ -391,6 +391,22 @@ TEST_F(WindowsSysInfo, GetKeyValueReadsStringsAndNumbersAndLeavesOtherTypes)
     }
 }
 
+// scripts/test-win32 puts these two values with `wine reg add` before the
+// tests run.
+TEST_F(WindowsSysInfo, ValuesPutWithTheRegistryToolAreReadThroughTheLayer)
+{
+    const char* const probe = "SOFTWARE\\Olvanta Wine Probe";
+    Win32Registry system;
+    CountingRegistry registry(system);
+    std::string path = "given", number = "given";
+    EXPECT_TRUE(GetKeyValue(registry, kLM, probe, "PATH", path));
+    EXPECT_EQ(path, "C:\\Olvanta Probe\\msinfo32.exe");
+    EXPECT_TRUE(GetKeyValue(registry, kLM, probe, "Number", number));
+    EXPECT_EQ(number, "42");
+    EXPECT_EQ(registry.accessAsked, (std::vector<uint32_t>{kKeyRead, kKeyRead}));
+    ExpectKeysClosedAndReadOnly(registry);
+}
+
 TEST_F(WindowsSysInfo, GetKeyValueThrowsOnAValueOfNoBytesAfterClosingTheKey)
 {
     Put(kTestKey, "Value", REG_SZ, nullptr, 0);
