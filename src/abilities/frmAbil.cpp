@@ -2,26 +2,20 @@
 
 #include "ability_names.h"
 #include "ability_report.h"
-#include "code_rows.h"
 #include "conversions.h"
 #include "description_lists.h"
+#include "editor_rows.h"
+#include "list_model.h"
 #include "report_file.h"
+#include "table_loader.h"
 #include "ui.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-
-#include <algorithm>
-#include <iterator>
 
 namespace olv {
 
 namespace {
-
-constexpr int RowTop(int row) { return 720 + 360 * row; }
 
 const char* const kRowCaptions[frmAbil::kRows] = {
     "BA+00 - Range",
@@ -40,7 +34,7 @@ const char* const kRowCaptions[frmAbil::kRows] = {
     "BA+0D - MP Cost",
 };
 
-const FlagRow::Design kFlagRows[] = {
+const FlagRow::Design kFlagRows[5] = {
     {3,
      "cbByte4Flags",
      {{"Can't target self", "The caster cannot target him/herself", 3840, 1455},
@@ -84,38 +78,56 @@ const FlagRow::Design kFlagRows[] = {
       {"CtrFlood", "Triggers the Counter Flood reaction ability", 10320, 975}}},
     {7,
      "cbElement",
-     {{"Darkness", nullptr, 3840, 1095},
-      {"Holy", nullptr, 4920, 615},
-      {"Water", nullptr, 5640, 735},
-      {"Earth", nullptr, 6480, 735},
-      {"Wind", nullptr, 7200, 735},
-      {"Ice", nullptr, 7920, 615},
-      {"Lightning", nullptr, 8520, 975},
-      {"Fire", nullptr, 9600, 615}}},
+     {{"Darkness", "Darkness", 3840, 1095},
+      {"Holy", "Holy", 4920, 615},
+      {"Water", "Water", 5640, 735},
+      {"Earth", "Earth", 6480, 735},
+      {"Wind", "Wind", 7200, 735},
+      {"Ice", "Ice", 7920, 615},
+      {"Lightning", "Lightning", 8520, 975},
+      {"Fire", "Fire", 9600, 615}}},
 };
 
-constexpr int kHelpRows[] = {0, 2, 9, 10, 12, 13};
-
-// The help caption of a row for the reading of its value box.
-QString HelpCaption(int row, int16_t v)
+// A help caption beside the value box, its text made from the reading.
+HelpDesign Help(int row, QString (*text)(int16_t v))
 {
-    const QString decimal = TrimStr(v);
-    switch (row) {
-    case 0:
-        return QStringLiteral("Range of ") + decimal;
-    case 2:
-        return QStringLiteral("Vertical effect ") + decimal;
-    case 9:
-        return v == 0 ? QStringLiteral("100%") : QStringLiteral("K = ") + decimal;
-    case 10:
-        return QStringLiteral("Q = ") + decimal;
-    case 12:
-        return v == 0 ? QStringLiteral("Fast action") : decimal + QStringLiteral(" clockticks");
-    case 13:
-        return decimal + QStringLiteral(" MP");
-    default:
-        return {};
-    }
+    return {{"lblHelp", row}, 3840, 5655, [text](const CodeRows&, int16_t v) { return text(v); }};
+}
+
+// A description list: position = value; no item writes FFFF; a reading of
+// 0100 to 7FFF or below -1 shows no item and leaves the typed text alone.
+ListDesign List(const char* name, int width, const QStringList& items)
+{
+    return {{name}, 3840, width, 330, &items};
+}
+
+const EditorDesign& Design()
+{
+    static const EditorDesign design = [] {
+        EditorDesign d{.region = regions::AbilityDetail, .columns = {{2040, 3120}}};
+        const Companion companions[frmAbil::kRows] = {
+            Help(0, [](int16_t v) { return QStringLiteral("Range of ") + TrimStr(v); }),
+            List("cboEffect", 2535, EffectAreaList()),
+            Help(2, [](int16_t v) { return QStringLiteral("Vertical effect ") + TrimStr(v); }),
+            kFlagRows[0],
+            kFlagRows[1],
+            kFlagRows[2],
+            kFlagRows[3],
+            kFlagRows[4],
+            List("cboTypeAbility", 7815, FormulaList()),
+            Help(9, [](int16_t v) { return v == 0 ? QStringLiteral("100%") : QStringLiteral("K = ") + TrimStr(v); }),
+            Help(10, [](int16_t v) { return QStringLiteral("Q = ") + TrimStr(v); }),
+            List("cboAddStatus", 7095, StatusList()),
+            Help(12, [](int16_t v) {
+                return v == 0 ? QStringLiteral("Fast action") : TrimStr(v) + QStringLiteral(" clockticks");
+            }),
+            Help(13, [](int16_t v) { return TrimStr(v) + QStringLiteral(" MP"); }),
+        };
+        for (int row = 0; row < frmAbil::kRows; ++row)
+            d.rows.push_back({720 + 360 * row, 0, {{"Label1", row}, kRowCaptions[row]}, companions[row]});
+        return d;
+    }();
+    return design;
 }
 
 }  // namespace
@@ -124,8 +136,22 @@ frmAbil::frmAbil(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbil"));
     setWindowTitle(QStringLiteral("Ability Codes"));
+    setFont(ArialFont());
     resize(Twips(11715), Twips(5820));
-    buildControls();
+
+    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 330));
+    m_rows = new EditorRows(this, Design(), m_cboAbility, &m_values);
+
+    auto* report = new QPushButton(QStringLiteral("Make Report"), this);
+    report->setObjectName(QStringLiteral("Command1"));
+    report->setGeometry(TwipRect(6480, 0, 1215, 495));
+    connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
+
+    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
+                    TwipRect(9960, 480, 1695, 1215), ArrayName("Label1", 14));
+
+    // Choosing an ability shows it.
+    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &EditorRows::showEntry);
 
     // The load: lists, table, then ability 1 through the entry list's Click.
     InitMoveList();
@@ -134,61 +160,14 @@ frmAbil::frmAbil(QWidget* parent) : QWidget(parent)
     m_cboAbility->setCurrentIndex(1);
 }
 
-void frmAbil::buildControls()
-{
-    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 330));
-    m_rows = new CodeRows(this, RecordRows(regions::AbilityDetail, m_cboAbility, &m_values,
-                                           [this](int row) { UpdateInfo(row); }));
-
-    // Position = value; no item writes FFFF; a reading of 0100 to 7FFF or
-    // below -1 shows no item and leaves the typed text alone.
-    const struct {
-        int row;
-        const char* name;
-        int width;
-    } lists[] = {{1, "cboEffect", 2535}, {8, "cboTypeAbility", 7815}, {11, "cboAddStatus", 7095}};
-
-    // Row by row, so that the tab order runs through each row's controls.
-    for (int row = 0; row < kRows; ++row) {
-        const int top = RowTop(row);
-        AddLabel(this, ArrayName("Label1", row), QString::fromLatin1(kRowCaptions[row]),
-                 TwipRect(120, top, 1815, 255));
-        m_rows->addRow(TwipRect(2040, top, 975, 255), TwipRect(3120, top, 615, 285), QStringLiteral("3005FBF0"),
-                       QStringLiteral("xxxx"));
-        if (std::find(std::begin(kHelpRows), std::end(kHelpRows), row) != std::end(kHelpRows))
-            m_help[size_t(row)] = AddLabel(this, ArrayName("lblHelp", row), QString(), TwipRect(3840, top, 5655, 255));
-        for (const auto& l : lists)
-            if (l.row == row)
-                m_lists[size_t(row)] = new ListRow(
-                    AddList(this, QLatin1String(l.name), TwipRect(3840, top, l.width, 330)), m_rows->box(row));
-        for (const FlagRow::Design& design : kFlagRows)
-            if (design.row == row)
-                m_flags[size_t(row)] = AddBoundFlagRow(this, design, *m_rows, top, 255);
-    }
-
-    auto* report = new QPushButton(QStringLiteral("Make Report"), this);
-    report->setObjectName(QStringLiteral("Command1"));
-    report->setGeometry(TwipRect(6480, 0, 1215, 495));
-    report->setFont(ArialFont());
-    connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
-
-    AddCopyControls(this, *m_rows, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                    TwipRect(9960, 480, 1695, 1215), ArrayName("Label1", 14));
-
-    // Choosing an ability shows it.
-    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &CodeRows::showEntry);
-}
-
 void frmAbil::InitMoveList()
 {
-    FillList(m_cboAbility, AbilityDetailList());
+    FillList(m_cboAbility, SharedListModel(AbilityDetailList()));
 }
 
 void frmAbil::InitOtherBoxes()
 {
-    m_lists[1]->fill(EffectAreaList());
-    m_lists[8]->fill(FormulaList());
-    m_lists[11]->fill(StatusList());
+    m_rows->fillLists();
 }
 
 void frmAbil::InitValueBase()
@@ -198,15 +177,7 @@ void frmAbil::InitValueBase()
 
 void frmAbil::UpdateInfo(int row)
 {
-    if (row < 0 || row >= kRows)
-        return;
-    const int16_t v = m_rows->reading(row);
-    if (QLabel* help = m_help[size_t(row)])
-        help->setText(HelpCaption(row, v));
-    else if (ListRow* list = m_lists[size_t(row)])
-        list->follow(v);
-    else if (FlagRow* flags = m_flags[size_t(row)])
-        flags->setFromValue(v);
+    m_rows->updateInfo(row);
 }
 
 bool frmAbil::MakeReport()

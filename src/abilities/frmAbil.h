@@ -6,24 +6,21 @@
 #pragma once
 
 #include "memory_image.h"
+#include "window_traits.h"
 
 #include <QWidget>
-#include <array>
 
 class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace olv {
 
-class CodeRows;
-class FlagRow;
-class ListRow;
+class EditorRows;
 
 class frmAbil : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 14;
+    static constexpr WindowTraits kTraits{};  // a fixed child window at the workspace's top left
 
     // The window's load: fills the lists, reads the table and shows ability 1.
     explicit frmAbil(QWidget* parent = nullptr);
@@ -44,14 +41,9 @@ public:
     const ValueTable& valueTable() const { return m_values; }
 
 private:
-    void buildControls();
-
     ValueTable m_values;
     QComboBox* m_cboAbility = nullptr;
-    CodeRows* m_rows = nullptr;
-    std::array<QLabel*, kRows> m_help{};     // rows with a help caption
-    std::array<ListRow*, kRows> m_lists{};   // rows 1, 8 and 11
-    std::array<FlagRow*, kRows> m_flags{};   // rows 3 to 7
+    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

@@ -1,23 +1,20 @@
 #include "frmAbil2.h"
 
 #include "ability_names.h"
-#include "code_rows.h"
 #include "conversions.h"
+#include "editor_rows.h"
+#include "list_model.h"
+#include "table_loader.h"
 #include "ui.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace olv {
 
 namespace {
 
-// Record p (ability id p + 1) starts at 0x5EBF8 + 8 * p.
-constexpr int RowTop(int row) { return 720 + 360 * row; }
-constexpr int kFlagHeight = 255;
 
 const char* const kRowCaptions[frmAbil2::kRows] = {
     "BA+00 - JP Cost (low)",
@@ -30,7 +27,7 @@ const char* const kRowCaptions[frmAbil2::kRows] = {
     "BA+07 - Still more flags",
 };
 
-const FlagRow::Design kFlagRows[] = {
+const FlagRow::Design kFlagRows[5] = {
     {3,
      "cbByte4Flags",
      {{"T1", "Click \"T?\" for explanation", 3840, 615},
@@ -95,16 +92,59 @@ const char* const kTxExplanation[] = {
     "T1 + T4 = All Movement abilities",
 };
 
+// Record p (ability id p + 1) starts at 0x5EBF8 + 8 * p. Rows 0 to 2 carry
+// help captions: row 0's stays empty (the low byte of the JP cost shows in
+// row 1's caption, which takes it up when row 1 is refreshed).
+const EditorDesign& Design()
+{
+    static const EditorDesign design = [] {
+        EditorDesign d{.region = regions::AbilityCommon, .columns = {{2040, 3120}}};
+        const Companion companions[frmAbil2::kRows] = {
+            HelpDesign{{"lblHelp", 0}, 3840, 5655},
+            HelpDesign{{"lblHelp", 1}, 3840, 5655,
+                       [](const CodeRows& rows, int16_t v) {
+                           const int32_t jp = int32_t(rows.reading(0)) + 256 * int32_t(v);
+                           return TrimStr(jp) + QStringLiteral(" JP");
+                       }},
+            HelpDesign{{"lblHelp", 2}, 3840, 5655,
+                       [](const CodeRows&, int16_t v) { return TrimStr(v) + QStringLiteral("%"); }},
+            kFlagRows[0],
+            kFlagRows[1],
+            kFlagRows[2],
+            kFlagRows[3],
+            kFlagRows[4],
+        };
+        for (int row = 0; row < frmAbil2::kRows; ++row)
+            d.rows.push_back({720 + 360 * row, 0, {{"Label1", row}, kRowCaptions[row]}, companions[row]});
+        return d;
+    }();
+    return design;
+}
+
 }  // namespace
 
 frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbil2"));
     setWindowTitle(QStringLiteral("More Ability Codes"));
+    setFont(ArialFont());
     resize(Twips(11715), Twips(3630));
-    // Its first place inside the main window.
-    setProperty("olvPlace", QPoint(Twips(45), Twips(330)));
-    buildControls();
+
+    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 315));
+    m_rows = new EditorRows(this, Design(), m_cboAbility, &m_values);
+
+    // "T?" stands in the line of the T flags; it comes after row 3 in the tab order.
+    auto* explain = new QPushButton(QStringLiteral("T?"), this);
+    explain->setObjectName(QStringLiteral("Command1"));
+    explain->setGeometry(TwipRect(6840, 720 + 360 * 3, 615, 255));
+    connect(explain, &QPushButton::clicked, this, &frmAbil2::ExplainFlags);
+    QWidget::setTabOrder(m_rows->flags(3)->box(7), explain);
+
+    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
+                    TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
+
+    // Choosing an ability, by the user or in code, shows it.
+    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &EditorRows::showEntry);
 
     // The load: list, table, then ability 001 through the entry list's Click.
     InitMoveList();
@@ -113,44 +153,9 @@ frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
     m_cboAbility->setCurrentIndex(0);
 }
 
-void frmAbil2::buildControls()
-{
-    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 315));
-    m_rows = new CodeRows(this, RecordRows(regions::AbilityCommon, m_cboAbility, &m_values,
-                                           [this](int row) { UpdateInfo(row); }));
-
-    // Row by row, so that the tab order runs through each row's controls.
-    for (int row = 0; row < kRows; ++row) {
-        const int top = RowTop(row);
-        AddLabel(this, ArrayName("Label1", row), QString::fromLatin1(kRowCaptions[row]),
-                 TwipRect(120, top, 1815, 255));
-        m_rows->addRow(TwipRect(2040, top, 975, 255), TwipRect(3120, top, 615, 285),
-                       AddressText(kByteWrite, regions::AbilityCommon.base + uint32_t(row)), QString());
-        if (row < int(m_help.size()))
-            m_help[size_t(row)] = AddLabel(this, ArrayName("lblHelp", row), QString(), TwipRect(3840, top, 5655, 255));
-        for (const FlagRow::Design& design : kFlagRows)
-            if (design.row == row)
-                m_flags[size_t(row)] = AddBoundFlagRow(this, design, *m_rows, top, kFlagHeight);
-        if (row == 3) {
-            // "T?" stands in the line of the T flags.
-            auto* explain = new QPushButton(QStringLiteral("T?"), this);
-            explain->setObjectName(QStringLiteral("Command1"));
-            explain->setGeometry(TwipRect(6840, top, 615, 255));
-            explain->setFont(ArialFont());
-            connect(explain, &QPushButton::clicked, this, &frmAbil2::ExplainFlags);
-        }
-    }
-
-    AddCopyControls(this, *m_rows, QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                    TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
-
-    // Choosing an ability, by the user or in code, shows it.
-    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &CodeRows::showEntry);
-}
-
 void frmAbil2::InitMoveList()
 {
-    FillList(m_cboAbility, AbilityCommonList());
+    FillList(m_cboAbility, SharedListModel(AbilityCommonList()));
 }
 
 void frmAbil2::InitValueBase()
@@ -160,26 +165,7 @@ void frmAbil2::InitValueBase()
 
 void frmAbil2::UpdateInfo(int row)
 {
-    if (row < 0 || row >= kRows)
-        return;
-    const int16_t v = m_rows->reading(row);
-    switch (row) {
-    case 0:
-        // The low byte shows nowhere of its own; row 1's caption takes it up
-        // when row 1 is refreshed.
-        break;
-    case 1: {
-        const int32_t jp = int32_t(m_rows->reading(0)) + 256 * int32_t(v);
-        m_help[1]->setText(TrimStr(jp) + QStringLiteral(" JP"));
-        break;
-    }
-    case 2:
-        m_help[2]->setText(TrimStr(v) + QStringLiteral("%"));
-        break;
-    default:
-        m_flags[size_t(row)]->setFromValue(v);
-        break;
-    }
+    m_rows->updateInfo(row);
 }
 
 void frmAbil2::ExplainFlags()

@@ -6,23 +6,22 @@
 #pragma once
 
 #include "memory_image.h"
+#include "window_traits.h"
 
 #include <QWidget>
-#include <array>
 
 class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace olv {
 
-class CodeRows;
-class FlagRow;
+class EditorRows;
 
 class frmAbil2 : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 8;
+    // A fixed child window, first placed just below the ability editor's top.
+    static constexpr WindowTraits kTraits{WindowTraits::Placement::Child, {45, 330}};
 
     // The window's load: fills the entry list, reads the table and shows
     // ability 001.
@@ -43,13 +42,9 @@ public:
     const ValueTable& valueTable() const { return m_values; }
 
 private:
-    void buildControls();
-
     ValueTable m_values;
     QComboBox* m_cboAbility = nullptr;
-    CodeRows* m_rows = nullptr;
-    std::array<QLabel*, 3> m_help{};        // rows 0 to 2
-    std::array<FlagRow*, kRows> m_flags{};  // rows 3 to 7
+    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

@@ -18,10 +18,16 @@ namespace olv {
 namespace {
 
 struct MenuEntry {
-    const char* menu;     // object name of the menu
+    enum Kind {
+        Window,  // shows the window registered for it
+        About,   // disables the main window, then shows the About box
+        Exit,    // ends the program
+    };
+    const char* menu;  // object name of the menu
     const char* caption;
-    const char* name;     // object name of the entry
+    const char* name;  // object name of the entry
     QKeySequence shortcut;
+    Kind kind = Window;
 };
 
 // The three menus, in order, with their entries.
@@ -31,8 +37,8 @@ const struct {
 } kMenus[] = {{"mnuFile", "&File"}, {"mnuHelpers", "&Helpers"}, {"mnuUtils", "&Utilities"}};
 
 const MenuEntry kEntries[] = {
-    {"mnuFile", "&About...", "mnuAbout", QKeySequence(Qt::Key_F1)},
-    {"mnuFile", "E&xit", "mnuExit", QKeySequence()},
+    {"mnuFile", "&About...", "mnuAbout", QKeySequence(Qt::Key_F1), MenuEntry::About},
+    {"mnuFile", "E&xit", "mnuExit", QKeySequence(), MenuEntry::Exit},
     {"mnuHelpers", "&Abilities", "mnuAbil", QKeySequence(Qt::CTRL | Qt::Key_A)},
     {"mnuHelpers", "A&bilities 2", "mnuAbil2", QKeySequence(Qt::CTRL | Qt::Key_B)},
     {"mnuHelpers", "&Jobs", "mnuJobs", QKeySequence(Qt::CTRL | Qt::Key_J)},
@@ -73,6 +79,23 @@ private:
     QPixmap m_picture;
 };
 
+// The title bar icon a window's traits give it.
+QIcon WindowIconOf(const WindowTraits& traits, const QIcon& application)
+{
+    switch (traits.icon) {
+    case WindowTraits::Icon::Own:
+        return QIcon(QString::fromLatin1(traits.iconPath));
+    case WindowTraits::Icon::None: {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
+    case WindowTraits::Icon::Application:
+        break;
+    }
+    return application;
+}
+
 }  // namespace
 
 mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_area(new Workspace(this))
@@ -97,7 +120,7 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_area(new Workspace(th
 mdiMain::~mdiMain()
 {
     for (auto& [name, entry] : m_entries)
-        if (entry.placement == Placement::TopLevel && entry.content)
+        if (entry.traits.placement == Placement::TopLevel && entry.content)
             delete entry.content.data();
 }
 
@@ -116,22 +139,26 @@ void mdiMain::buildMenus()
         action->setShortcutContext(Qt::WindowShortcut);
         m_actions[QLatin1String(e.name)] = action;
         const QString name = QLatin1String(e.name);
-        if (name == QLatin1String("mnuExit")) {
+        switch (e.kind) {
+        case MenuEntry::Exit:
             connect(action, &QAction::triggered, this, &QWidget::close);
-        } else if (name == QLatin1String("mnuAbout")) {
+            break;
+        case MenuEntry::About:
             action->setEnabled(false);
             connect(action, &QAction::triggered, this, &mdiMain::showAbout);
-        } else {
+            break;
+        case MenuEntry::Window:
             action->setEnabled(false);
             connect(action, &QAction::triggered, this, [this, name] { showWindow(name); });
+            break;
         }
     }
 }
 
-void mdiMain::registerWindow(const QString& actionName, Placement placement, Factory factory)
+void mdiMain::registerWindow(const QString& actionName, const WindowTraits& traits, Factory factory)
 {
     Entry& entry = m_entries[actionName];
-    entry.placement = placement;
+    entry.traits = traits;
     entry.factory = std::move(factory);
     if (QAction* a = action(actionName))
         a->setEnabled(true);
@@ -157,7 +184,7 @@ QWidget* mdiMain::showWindow(const QString& actionName)
     Entry& entry = it->second;
 
     if (entry.content) {
-        if (entry.placement == Placement::Child && entry.subWindow) {
+        if (entry.traits.placement == Placement::Child && entry.subWindow) {
             m_area->setActiveSubWindow(entry.subWindow);
         } else {
             entry.content->raise();
@@ -167,29 +194,34 @@ QWidget* mdiMain::showWindow(const QString& actionName)
     }
 
     // A child window brings up the main window first.
-    if (entry.placement == Placement::Child && !isVisible())
+    if (entry.traits.placement == Placement::Child && !isVisible())
         show();
 
     QWidget* content = entry.factory();
     entry.content = content;
     content->setAttribute(Qt::WA_DeleteOnClose);
-    if (entry.placement == Placement::Child) {
-        auto* sub = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                                   Qt::WindowCloseButtonHint);
+    if (entry.traits.placement == Placement::Child) {
+        const WindowTraits& traits = entry.traits;
+        const bool sizable = traits.border == WindowTraits::Border::Sizable;
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        if (sizable)
+            flags |= Qt::WindowMaximizeButtonHint;
+        auto* sub = new QMdiSubWindow(nullptr, flags);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setOption(QMdiSubWindow::RubberBandResize, false);
         const QSize designSize = content->size();
         sub->setWidget(content);
         m_area->addSubWindow(sub);
-        sub->setWindowIcon(windowIcon());
+        sub->setWindowIcon(WindowIconOf(traits, windowIcon()));
         sub->setWindowTitle(content->windowTitle());
-        // Windows keep their design size; only a sizable one can be resized.
+        // Windows keep their design size; only a sizable one can be resized,
+        // and its controls keep their places.
         content->resize(designSize);
-        if (!content->property("olvSizable").toBool())
+        if (!sizable)
             content->setFixedSize(designSize);
         sub->adjustSize();
-        if (!content->property("olvSizable").toBool()) {
+        if (!sizable) {
             sub->setFixedSize(sub->size());
             // A fixed window offers no sizing in its system menu.
             if (QMenu* menu = sub->systemMenu())
@@ -198,7 +230,7 @@ QWidget* mdiMain::showWindow(const QString& actionName)
                         a->setVisible(false);
         }
         // A window opens at the place its design gives, else at the top left.
-        sub->move(content->property("olvPlace").toPoint());
+        sub->move(Twips(traits.place.x()), Twips(traits.place.y()));
         entry.subWindow = sub;
         sub->show();
         m_area->setActiveSubWindow(sub);
@@ -254,7 +286,7 @@ void mdiMain::Unload()
     m_unloading = true;
     // Every window goes with the main window, without running its handlers.
     for (auto& [name, entry] : m_entries) {
-        if (entry.placement == Placement::TopLevel && entry.content) {
+        if (entry.traits.placement == Placement::TopLevel && entry.content) {
             QWidget* w = entry.content;
             entry.content = nullptr;
             w->hide();

@@ -2,6 +2,8 @@
 // window of the program.
 #pragma once
 
+#include "window_traits.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -17,20 +19,19 @@ class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     // Creates a window's content; its construction is the window's load.
-    // A child window's content may carry the properties "olvPlace" (QPoint,
-    // its first place in the client area) and "olvSizable" (bool).
     using Factory = std::function<QWidget*()>;
-
-    enum class Placement {
-        Child,     // a child window inside the main window
-        TopLevel,  // a window of its own beside the main window
-    };
+    using Placement = WindowTraits::Placement;
 
     explicit mdiMain(QWidget* parent = nullptr);
     ~mdiMain() override;
 
     // Gives the menu entry `actionName` its window and enables the entry.
-    void registerWindow(const QString& actionName, Placement placement, Factory factory);
+    void registerWindow(const QString& actionName, const WindowTraits& traits, Factory factory);
+    // The same for a window with the default traits of its placement.
+    void registerWindow(const QString& actionName, Placement placement, Factory factory)
+    {
+        registerWindow(actionName, WindowTraits{placement}, std::move(factory));
+    }
 
     // What the menu entry does: creates the window when it is not open (its
     // load runs), else brings it to the front as it is. Returns the window's
@@ -56,7 +57,7 @@ protected:
 
 private:
     struct Entry {
-        Placement placement = Placement::Child;
+        WindowTraits traits;
         Factory factory;
         QPointer<QWidget> content;
         QPointer<QMdiSubWindow> subWindow;

@@ -13,8 +13,8 @@ namespace olv {
 
 void RegisterWindows(mdiMain& main)
 {
-    main.registerWindow(QStringLiteral("mnuAbil"), mdiMain::Placement::Child, [] { return new frmAbil; });
-    main.registerWindow(QStringLiteral("mnuAbil2"), mdiMain::Placement::Child, [] { return new frmAbil2; });
+    main.registerWindow(QStringLiteral("mnuAbil"), frmAbil::kTraits, [] { return new frmAbil; });
+    main.registerWindow(QStringLiteral("mnuAbil2"), frmAbil2::kTraits, [] { return new frmAbil2; });
     main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
     main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
 }

@@ -12,40 +12,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QValidator>
 
 namespace olv {
 
-int16_t HexReading(const QString& text)
-{
-    uint32_t value = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u' ')
-            continue;
-        int digit;
-        if (u >= u'0' && u <= u'9')
-            digit = u - u'0';
-        else if (u >= u'A' && u <= u'F')
-            digit = u - u'A' + 10;
-        else if (u >= u'a' && u <= u'f')
-            digit = u - u'a' + 10;
-        else
-            break;
-        value = ((value << 4) | uint32_t(digit)) & 0xFFFFu;
+namespace {
+
+// A value box takes printable ASCII only (blank to tilde): any other
+// character typed or pasted is dropped, so that a code line is always one
+// line of plain text.
+class Printable : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const char16_t u = input.at(i).unicode();
+            if (u >= u' ' && u <= u'~')
+                input[kept++] = input.at(i);
+            else if (i < pos)
+                --pos;
+        }
+        input.truncate(kept);
+        return Acceptable;
     }
-    return static_cast<int16_t>(static_cast<uint16_t>(value));
+};
+
+// One validator serves every value box of the program.
+QValidator* PrintableValidator()
+{
+    static QPointer<Printable> validator;
+    if (!validator)
+        validator = new Printable(qApp);
+    return validator;
 }
 
-QString LoadedText(int32_t value)
-{
-    return ZeroPad(QString::number(static_cast<uint32_t>(value), 16).toUpper(), 4);
-}
-
-QString AddressText(const char* codeType, uint32_t address)
-{
-    return QLatin1String(codeType) + ZeroPad(QString::number(address, 16).toUpper(), 6);
-}
+}  // namespace
 
 // ---------------------------------------------------------------- FlagRow
 
@@ -57,9 +62,9 @@ FlagRow::FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int t
         const Box& design = boxes[k];
         auto* box = new QCheckBox(QString::fromLatin1(design.caption), parent);
         box->setObjectName(ArrayName(name, k));
-        box->setGeometry(TwipRect(design.left, top, design.width, height));
-        box->setFont(ArialFont());
-        box->setToolTip(QString::fromLatin1(design.toolTip ? design.toolTip : design.caption));
+        box->setGeometry(TwipRect(design.left, top + design.below, design.width, height));
+        if (design.toolTip)
+            box->setToolTip(QString::fromLatin1(design.toolTip));
         if (highBit) {
             box->setEnabled(false);
         } else {
@@ -110,6 +115,10 @@ ListRow::ListRow(QComboBox* list, QLineEdit* valueBox)
 {
     m_click = [this](int position) { m_box->setText(textOf(position)); };
     connect(list, &QComboBox::currentIndexChanged, this, [this](int position) {
+        // The list loses its item only where the row shows no item through
+        // the handler; a list emptied or reset writes nothing.
+        if (position < 0 && !m_showingNoItem)
+            return;
         if (m_click)
             m_click(position);
     });
@@ -120,6 +129,11 @@ void ListRow::fill(const QStringList& items)
     FillList(m_list, items);
 }
 
+void ListRow::fill(QAbstractItemModel* model)
+{
+    FillList(m_list, model);
+}
+
 QString ListRow::textOf(int position) const
 {
     if (m_textOf)
@@ -127,23 +141,27 @@ QString ListRow::textOf(int position) const
     return HexText4(int16_t(position));
 }
 
+int ListRow::positionOf(int reading) const
+{
+    if (m_positionOf)
+        return m_positionOf(reading);
+    return reading == -1 ? kNoItem : reading;
+}
+
 void ListRow::follow(int reading)
 {
-    int position;
-    if (m_positionOf)
-        position = m_positionOf(reading);
-    else if (reading >= 0 && reading < m_list->count())
-        position = reading;
-    else
-        position = reading == -1 ? kNoItem : kUnshowable;
-
-    if (position == kUnshowable) {
+    const int position = positionOf(reading);
+    if (position == kNoItem) {
+        m_showingNoItem = true;
+        m_list->setCurrentIndex(-1);
+        m_showingNoItem = false;
+        return;
+    }
+    if (position < 0 || position >= m_list->count()) {
         const QSignalBlocker blocker(m_list);
         m_list->setCurrentIndex(-1);
         return;
     }
-    if (position < kNoItem || position >= m_list->count())
-        return;
     m_list->setCurrentIndex(position);
 }
 
@@ -169,6 +187,7 @@ void CodeRows::addRow(const QRect& labelGeometry, const QRect& boxGeometry, cons
     box->setGeometry(boxGeometry);
     box->setFont(CourierFont());
     box->setMaxLength(4);
+    box->setValidator(PrintableValidator());
     box->setText(boxText);
     connect(box, &QLineEdit::textChanged, this, [this, row] { testChanged(row); });
     if (m_config.refreshOnLeave)
@@ -307,11 +326,10 @@ CodeRows::Config RecordRows(const TableRegion& region, const QComboBox* entryLis
 {
     CodeRows::Config config;
     config.entryPosition = [entryList] { return entryList->currentIndex(); };
-    config.loadedValue = [values, shift = region.byteShift](int row, int entry) {
-        return values->at(row + shift, entry);
-    };
-    config.addressText = [base = region.base, size = region.recordSize](int row, int entry) {
-        return AddressText(kByteWrite, base + uint32_t(size) * uint32_t(entry) + uint32_t(row));
+    config.loadedValue = [values, &region](int row, int entry) { return values->at(region.cell(row).field, entry); };
+    config.addressText = [&region](int row, int entry) {
+        const RecordCell cell = region.cell(row);
+        return AddressText(cell.size == 2 ? CodeType::Word : CodeType::Byte, region.address(entry, cell.offset));
     };
     config.updateInfo = std::move(updateInfo);
     return config;
@@ -325,12 +343,18 @@ void FillList(QComboBox* list, const QStringList& items)
     list->setCurrentIndex(-1);
 }
 
+void FillList(QComboBox* list, QAbstractItemModel* model)
+{
+    const QSignalBlocker blocker(list);
+    list->setModel(model);
+    list->setCurrentIndex(-1);
+}
+
 QComboBox* AddList(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setGeometry(geometry);
-    list->setFont(ArialFont());
     return list;
 }
 
@@ -339,15 +363,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(ArialFont());
     return label;
-}
-
-FlagRow* AddBoundFlagRow(QWidget* parent, const FlagRow::Design& design, CodeRows& rows, int top, int height)
-{
-    auto* flags = new FlagRow(parent, design, top, height);
-    flags->bindTo(rows.box(design.row));
-    return flags;
 }
 
 QPushButton* AddCopyControls(QWidget* parent, CodeRows& rows, const QString& caption, const QRect& button,
@@ -356,7 +372,6 @@ QPushButton* AddCopyControls(QWidget* parent, CodeRows& rows, const QString& cap
     auto* copy = new QPushButton(caption, parent);
     copy->setObjectName(QStringLiteral("cbCopy"));
     copy->setGeometry(button);
-    copy->setFont(ArialFont());
     QObject::connect(copy, &QPushButton::clicked, &rows, &CodeRows::copyToClipboard);
 
     QLabel* label = AddLabel(parent, hintName, QString::fromLatin1(kCopyHint), hint);

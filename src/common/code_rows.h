@@ -9,6 +9,7 @@
 // the changed-row test.
 #pragma once
 
+#include "conversions.h"
 #include "memory_image.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,47 +31,35 @@ class QWidget;
 
 namespace olv {
 
-// A value box's text read as hexadecimal: blanks are passed over, the hex
-// digits from the start up to the first other character are read, no digit
-// reads 0; the digits form a 16-bit two's-complement number (FFFF is -1).
-int16_t HexReading(const QString& text);
-
-// A loaded value as its loaded text: upper-case hex, padded to four digits.
-QString LoadedText(int32_t value);
-
-// Code types of the address label.
-inline constexpr const char* kByteWrite = "30";
-inline constexpr const char* kWordWrite = "80";
-
-// The address label's text: code type and the address as six hex digits.
-QString AddressText(const char* codeType, uint32_t address);
-
 // Eight check boxes for the bits of one byte; box k stands for 2^k.
 class FlagRow : public QObject {
     Q_OBJECT
 public:
-    // One box of a design: caption, tool tip (nullptr: the caption itself),
-    // left edge and width in twips.
+    // One box of a design: caption, tool tip (nullptr: none), left edge and
+    // width in twips, and how far below the row's top it stands (a row may
+    // stand on two lines).
     struct Box {
         const char* caption;
         const char* toolTip;
         int left;
         int width;
+        int below = 0;
     };
     // A window's flag row as it is designed: its row, the control array's
-    // name and its eight boxes.
+    // name and its eight boxes. A high-bit row's boxes are disabled and run
+    // no click handler: only the program sets them.
     struct Design {
         int row;
         const char* name;
         Box boxes[8];
+        bool highBit = false;
     };
 
     // Builds the eight boxes `name(0)` .. `name(7)` at the given places (top
-    // and height in twips shared by all). A high-bit row's boxes are disabled
-    // and run no click handler.
+    // and height in twips shared by all).
     FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int top, int height, bool highBit = false);
-    FlagRow(QWidget* parent, const Design& design, int top, int height, bool highBit = false)
-        : FlagRow(parent, design.name, design.boxes, top, height, highBit)
+    FlagRow(QWidget* parent, const Design& design, int top, int height)
+        : FlagRow(parent, design.name, design.boxes, top, height, design.highBit)
     {
     }
 
@@ -105,26 +95,33 @@ void BackBits(int16_t value, FlagRow& flags);
 class ListRow : public QObject {
     Q_OBJECT
 public:
-    // Results of a value's position mapping besides a real position.
-    static constexpr int kNoItem = -1;      // show no item; the handler runs
-    static constexpr int kUnshowable = -2;  // show no item; nothing runs
+    // A mapping result that shows no item through the list's handler (which
+    // then writes the text of position -1). Every other result outside the
+    // list's positions shows no item and runs nothing.
+    static constexpr int kNoItem = -0x10000;
 
     ListRow(QComboBox* list, QLineEdit* valueBox);
 
     QComboBox* list() const { return m_list; }
 
-    // Fills the list without selecting anything and without running anything.
+    // Fills the list without selecting anything and without running anything:
+    // with its own copy of `items`, or with a model that other lists share.
     void fill(const QStringList& items);
+    void fill(QAbstractItemModel* model);
 
     // Maps a reading to a position; default: 0..n-1 to itself, -1 to kNoItem,
-    // everything else kUnshowable.
+    // everything else to no position.
     void setPositionOf(std::function<int(int reading)> positionOf) { m_positionOf = std::move(positionOf); }
     // The text a chosen position writes into the value box; default the
     // position as four hex digits (no item writes FFFF).
     void setTextOf(std::function<QString(int position)> textOf) { m_textOf = std::move(textOf); }
     // Replaces the click handler entirely (run for every change of the
-    // selection); an empty function makes a list without handler.
+    // selection to an item, and for kNoItem); an empty function makes a list
+    // whose choice writes nothing.
     void setClickHandler(std::function<void(int position)> handler) { m_click = std::move(handler); }
+
+    // The position a reading stands for (see setPositionOf).
+    int positionOf(int reading) const;
 
     // Makes the list follow a reading. A position that is already selected
     // runs nothing; a value the list cannot show leaves it with no item
@@ -139,6 +136,7 @@ private:
     std::function<int(int)> m_positionOf;
     std::function<QString(int)> m_textOf;
     std::function<void(int)> m_click;
+    bool m_showingNoItem = false;
 };
 
 // The rows of one editor: address labels and value boxes, the changed-row
@@ -213,24 +211,21 @@ private:
     std::vector<signed char> m_pending;  // -1 none, else the last test's result
 };
 
-// Rows of an editor whose row k is record byte k of the entry chosen in
-// `entryList`: address base + record size * entry + k, loaded value from
-// field k + byte shift of `values`.
+// Rows of an editor over `region` whose row k shows cell k of the record
+// chosen in `entryList`: the cell's address, code type (a word is a 16-bit
+// write) and field of `values`.
 CodeRows::Config RecordRows(const TableRegion& region, const QComboBox* entryList, const ValueTable* values,
                             std::function<void(int row)> updateInfo);
 
 // Fills a list that can only be chosen from, choosing nothing and running
 // none of its handlers.
 void FillList(QComboBox* list, const QStringList& items);
+void FillList(QComboBox* list, QAbstractItemModel* model);
 
-// A drop-down list that can only be chosen from, in "Arial" 8.25.
+// A drop-down list that can only be chosen from, in the window's font.
 QComboBox* AddList(QWidget* parent, const QString& name, const QRect& geometry);
-// A label in "Arial" 8.25.
+// A label in the window's font.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
-
-// The flag row of a design, bound to its row's value box: a change of a box
-// writes the row's byte there.
-FlagRow* AddBoundFlagRow(QWidget* parent, const FlagRow::Design& design, CodeRows& rows, int top, int height);
 
 // The copy button "cbCopy", which copies the changed rows, and its hint
 // (named "Label1(14)" or "Label1").

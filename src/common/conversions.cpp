@@ -45,4 +45,35 @@ QString HexText4(int16_t value)
     return ZeroPad(Hex16(value), 4);
 }
 
+int16_t HexReading(const QString& text)
+{
+    uint32_t value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            continue;
+        int digit;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else
+            break;
+        value = ((value << 4) | uint32_t(digit)) & 0xFFFFu;
+    }
+    return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+QString LoadedText(int32_t value)
+{
+    return ZeroPad(QString::number(static_cast<uint32_t>(value), 16).toUpper(), 4);
+}
+
+QString AddressText(CodeType codeType, uint32_t address)
+{
+    return QString::number(int(codeType), 16) + ZeroPad(QString::number(address, 16).toUpper(), 6);
+}
+
 }  // namespace olv

@@ -1,4 +1,5 @@
-// Small text conversions that every editor shares.
+// Small text conversions that every editor shares, and the texts of a code
+// line: the hex reading of a value box, the loaded text and the address.
 #pragma once
 
 #include <QString>
@@ -26,5 +27,21 @@ QString Hex16(int16_t value);
 // Upper-case hexadecimal of a value written as four digits by ZeroPad:
 // 255 gives 00FF, -1 (as a 16-bit value) gives FFFF.
 QString HexText4(int16_t value);
+
+// A value box's text read as hexadecimal: blanks are passed over, the hex
+// digits from the start up to the first other character are read, no digit
+// reads 0; the digits form a 16-bit two's-complement number (FFFF is -1).
+int16_t HexReading(const QString& text);
+
+// A loaded value as its loaded text: upper-case hex, padded to four digits.
+QString LoadedText(int32_t value);
+
+// The code type that begins an address label: a byte or a 16-bit write.
+enum class CodeType : uint8_t { Byte = 0x30, Word = 0x80 };
+inline constexpr CodeType kByteWrite = CodeType::Byte;
+inline constexpr CodeType kWordWrite = CodeType::Word;
+
+// The address label's text: code type and the address as six hex digits.
+QString AddressText(CodeType codeType, uint32_t address);
 
 }  // namespace olv

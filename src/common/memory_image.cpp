@@ -1,7 +1,5 @@
 #include "memory_image.h"
 
-#include "ui.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,24 +49,51 @@ QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QSt
     return bytes;
 }
 
+namespace {
+
+// The job record: byte 0, the four innate-ability words, then bytes 9 to 44;
+// bytes 45 to 47 are shown but never loaded.
+constexpr int kJobCells = 5 + 39;
+
+RecordCell JobCell(int index)
+{
+    if (index == 0)
+        return {0, 1, 1, true};
+    if (index <= 4)
+        return {2 * index - 1, 2, index + 1, true};
+    const int offset = index + 4;
+    return {offset, 1, index + 1, offset <= 44};
+}
+
+}  // namespace
+
+int TableRegion::cellCount() const
+{
+    return layout == FieldLayout::JobWords ? kJobCells : recordSize;
+}
+
+RecordCell TableRegion::cell(int index) const
+{
+    if (layout == FieldLayout::JobWords)
+        return JobCell(index);
+    return {index, 1, index + byteShift, true};
+}
+
 ValueTable BuildValueTable(const TableRegion& region, const QByteArray& bytes)
 {
     ValueTable table(region.fieldCount, region.recordsRead);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const int cells = region.cellCount();
     for (int r = 0; r < region.recordsRead; ++r) {
         const uint8_t* rec = data + size_t(r) * size_t(region.recordSize);
-        switch (region.layout) {
-        case FieldLayout::Bytes:
-            for (int k = 0; k < region.recordSize; ++k)
-                table.set(k + region.byteShift, r, rec[k]);
-            break;
-        case FieldLayout::JobWords:
-            table.set(1, r, rec[0]);
-            for (int w = 0; w < 4; ++w)
-                table.set(2 + w, r, rec[1 + 2 * w] + 256 * rec[2 + 2 * w]);
-            for (int k = 9; k <= 44; ++k)
-                table.set(k - 3, r, rec[k]);
-            break;  // record bytes 45..47 are not kept
+        for (int c = 0; c < cells; ++c) {
+            const RecordCell cell = region.cell(c);
+            if (!cell.loaded)
+                continue;
+            int32_t value = rec[cell.offset];
+            if (cell.size == 2)
+                value += 256 * rec[cell.offset + 1];
+            table.set(cell.field, r, value);
         }
     }
     return table;
@@ -77,16 +102,6 @@ ValueTable BuildValueTable(const TableRegion& region, const QByteArray& bytes)
 ValueTable ReadTable(const TableRegion& region, const QString& path, QString* error)
 {
     return BuildValueTable(region, ReadImageBytes(path, region.base, region.bytesRead(), error));
-}
-
-ValueTable LoadTable(const TableRegion& region)
-{
-    QString error;
-    ValueTable table = ReadTable(region, QString::fromLatin1(kMemoryImageName), &error);
-    if (!error.isEmpty())
-        ShowMessage(nullptr, QStringLiteral("%1 could not be read: %2")
-                                 .arg(QString::fromLatin1(kMemoryImageName), error));
-    return table;
 }
 
 }  // namespace olv

@@ -21,6 +21,16 @@ enum class FieldLayout {
     JobWords,  // byte 0, four little-endian words, bytes 9..44; 45..47 dropped
 };
 
+// One value of a record, as an editor row shows it and the loader fills it:
+// where it stands, how wide it is and which field of the value table holds
+// it. A cell that is not loaded keeps its field at 0.
+struct RecordCell {
+    int offset;  // record offset of its (first) byte
+    int size;    // 1: a byte; 2: a little-endian 16-bit word
+    int field;   // value table field
+    bool loaded;
+};
+
 struct TableRegion {
     uint32_t base;       // address (file offset) of record 0
     int recordSize;      // bytes per record
@@ -32,6 +42,17 @@ struct TableRegion {
 
     constexpr uint32_t bytesRead() const { return uint32_t(recordSize) * uint32_t(recordsRead); }
     constexpr uint32_t end() const { return base + bytesRead(); }  // one past the last byte
+
+    // The values of a record in record order: a byte table has one cell per
+    // byte; the job table has byte 0, four words, then bytes 9 to 47, of
+    // which 45 to 47 are not loaded. Editor row k shows cell k.
+    int cellCount() const;
+    RecordCell cell(int index) const;
+    // Address of a record's byte.
+    constexpr uint32_t address(int record, int offset) const
+    {
+        return base + uint32_t(recordSize) * uint32_t(record) + uint32_t(offset);
+    }
 };
 
 namespace regions {
@@ -75,10 +96,5 @@ ValueTable BuildValueTable(const TableRegion& region, const QByteArray& bytes);
 
 // Reads a region of the image at `path` into a fresh value table.
 ValueTable ReadTable(const TableRegion& region, const QString& path, QString* error = nullptr);
-
-// Reads a region of FFTMEM.BIN in the working directory. When the file exists
-// but cannot be read, the user is told once (a message box naming the file
-// and the reason) and the table stays zero.
-ValueTable LoadTable(const TableRegion& region);
 
 }  // namespace olv

@@ -7,6 +7,7 @@
 // in the program's region table shows up as a difference.
 #include "fixtures.h"
 #include "memory_image.h"
+#include "table_loader.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "memory_image.h"
+#include "table_loader.h"
 
 #include <QDir>
 #include <QFile>
