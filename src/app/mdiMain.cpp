@@ -1,5 +1,6 @@
 #include "mdiMain.h"
 
+#include "background.h"
 #include "ui.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ const MenuEntry kEntries[] = {
 // smaller than the picture).
 class Workspace : public QMdiArea {
 public:
-    explicit Workspace(QWidget* parent) : QMdiArea(parent), m_picture(QStringLiteral(":/olvanta/background.png"))
+    explicit Workspace(QWidget* parent) : QMdiArea(parent)
     {
         setBackground(palette().brush(QPalette::Dark));
     }
@@ -63,20 +64,9 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QMdiArea::paintEvent(event);
-        if (m_picture.isNull())
-            return;
         QPainter painter(viewport());
-        const QSize area = viewport()->size();
-        QSize size = m_picture.size();
-        if (size.width() > area.width() || size.height() > area.height())
-            size.scale(area, Qt::KeepAspectRatio);
-        const QRect target(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(target, m_picture);
+        PaintBackground(painter, viewport()->size());
     }
-
-private:
-    QPixmap m_picture;
 };
 
 // The title bar icon a window's traits give it.
