@@ -1,15 +1,21 @@
-// Benchmarks of the editors beside bare-toolkit baselines: what the
-// benchmarks share.
+// Benchmarks of the program beside bare-toolkit baselines: what the
+// benchmarks, the memory runs and the floor program share.
 #pragma once
 
 #include <QFont>
+#include <QKeySequence>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QDataStream;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace olv::bench {
@@ -29,8 +35,6 @@ struct BenchEditor {
     const char* listBox = nullptr;
     // The button that writes the report (empty: no report).
     const char* reportButton = nullptr;
-    // The editor the program starts on.
-    bool startEditor = false;
 };
 
 // Every editor built so far.
@@ -38,13 +42,13 @@ const std::vector<BenchEditor>& Editors();
 
 // One control of a window as it stands, enough to build it again bare.
 struct ControlSpec {
-    enum Kind { Label, LineEdit, CheckBox, ComboBox, PushButton };
+    enum Kind { Label, LineEdit, CheckBox, ComboBox, PushButton, Frame };
     int kind = Label;
     QString name;
     QRect geometry;
     QString text;
     QString toolTip;
-    QFont font;
+    QFont font;  // the control's font as it shows
     int maxLength = 32767;
     int alignment = 0;
     bool wordWrap = false;
@@ -52,26 +56,73 @@ struct ControlSpec {
     bool enabled = true;
     QStringList items;
     int current = -1;
+    QPixmap pixmap;         // a label's picture
+    QColor fill;            // a frame's colour (invalid: none)
+    bool isDefault = false;  // a default button
+
+    // The list's items as a model that every bare list with the same items
+    // shares (set by ShareLists, not stored).
+    QAbstractItemModel* model = nullptr;
 };
 
+// A window: its caption, size, own font, controls, and where it stands.
 struct WindowPlan {
+    QString name;  // the window's class name
     QString title;
     QSize size;
+    QFont font;  // the window's font, which its controls inherit
     std::vector<ControlSpec> controls;
+    bool topLevel = false;  // beside the main window, else a child window in its workspace
+    bool start = false;     // the window the program starts on
 };
 
-// The direct child controls of a window, in creation order.
+// The main window's menus: per menu its caption and entries (caption, key).
+struct MenuPlan {
+    QString caption;
+    std::vector<std::pair<QString, QKeySequence>> entries;
+};
+
+// Every window of the program, as the memory runs and the floor program
+// build them bare.
+struct ProgramPlan {
+    QString title;  // the main window's
+    std::vector<MenuPlan> menus;
+    std::vector<WindowPlan> windows;
+
+    const WindowPlan* start() const;
+};
+
+// A window's direct child controls, in creation order.
 WindowPlan Describe(const QWidget* window);
 
-// The same controls built with the bare toolkit: same kinds, places, texts,
-// fonts and list items, no handlers, no rows, no table.
+// Gives every list its shared model: one per distinct list of items, made
+// once and kept for the life of the application.
+void ShareLists(std::vector<WindowPlan>& plans);
+
+// The same controls built with the bare toolkit the cheapest competent way:
+// same kinds, places, texts and list items; the window's font set once on
+// the window and a control's own only where it differs; every list showing
+// its shared model. No handlers, no rows, no table.
 QWidget* BuildBare(const WindowPlan& plan, QWidget* parent = nullptr);
 
-QDataStream& operator<<(QDataStream& out, const WindowPlan& plan);
-QDataStream& operator>>(QDataStream& in, WindowPlan& plan);
+// A bare main window with the plan's caption and menus and a workspace,
+// not shown.
+QMainWindow* BuildBareMain(const ProgramPlan& plan, QMdiArea** area);
 
-// Processes what is pending (layout, expose and paint events) until the
-// event queue is empty.
+// A bare child window in `area` holding `content`, of its fixed size, shown.
+QMdiSubWindow* ShowBareChild(QMdiArea* area, QWidget* content, const QSize& size);
+
+QDataStream& operator<<(QDataStream& out, const ProgramPlan& plan);
+QDataStream& operator>>(QDataStream& in, ProgramPlan& plan);
+
+// Writes and reads the plan of every window (windows.plan in the working
+// directory); a read plan has its lists shared.
+inline constexpr const char* kPlanFile = "windows.plan";
+bool WritePlan(const ProgramPlan& plan);
+bool ReadPlan(ProgramPlan& plan);
+
+// Processes what is pending (layout, expose and paint events, deferred
+// deletes) until the event queue is empty.
 void Settle();
 
 }  // namespace olv::bench

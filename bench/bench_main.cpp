@@ -5,8 +5,9 @@
 //   OLVANTA_BENCH_DIR=dir olv_bench ...   (work in dir and keep it)
 //   olv_bench --olv-memory=ours|bare   (one peak-memory run, used by the
 //                                       BM_PeakMemory benchmark)
-//   olv_bench --olv-start=ours|bare|controls   (one start in a fresh
-//                                       process, used by BM_StartCold)
+//   olv_bench --olv-prepare   (writes the memory image and windows.plan into
+//                              the working directory and ends: the set-up of
+//                              bench/start-e2e)
 #include "benchmarks.h"
 #include "memory_image.h"
 #include "ui.h"
@@ -29,9 +30,8 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     const char* memoryFlag = "--olv-memory=";
-    const char* startFlag = "--olv-start=";
     const bool memoryRun = argc > 1 && std::strncmp(argv[1], memoryFlag, std::strlen(memoryFlag)) == 0;
-    const bool startRun = argc > 1 && std::strncmp(argv[1], startFlag, std::strlen(startFlag)) == 0;
+    const bool prepare = argc > 1 && std::strcmp(argv[1], "--olv-prepare") == 0;
 
     QApplication app(argc, argv);
     olv::InstallFontSubstitutes();
@@ -39,15 +39,14 @@ int main(int argc, char** argv)
     olv::SetBeepHook([] {});
     if (memoryRun)
         return olv::bench::MemoryRun(QString::fromLatin1(argv[1] + std::strlen(memoryFlag)));
-    if (startRun)
-        return olv::bench::StartRun(QString::fromLatin1(argv[1] + std::strlen(startFlag)));
 
     // The image every editor reads: 416,953 random bytes, the same every run,
     // in a temporary working directory (or in OLVANTA_BENCH_DIR, kept, so
     // that the separate runs can be profiled there).
     QTemporaryDir work;
-    const QString dir =
-        qEnvironmentVariableIsEmpty("OLVANTA_BENCH_DIR") ? work.path() : qEnvironmentVariable("OLVANTA_BENCH_DIR");
+    const QString dir = prepare ? QDir::currentPath()
+                        : qEnvironmentVariableIsEmpty("OLVANTA_BENCH_DIR") ? work.path()
+                                                                           : qEnvironmentVariable("OLVANTA_BENCH_DIR");
     if (!QDir().mkpath(dir) || !QDir::setCurrent(dir))
         qFatal("cannot use the working directory %s", qPrintable(dir));
     QByteArray image(416953, '\0');
@@ -58,6 +57,8 @@ int main(int argc, char** argv)
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
         qFatal("cannot write the memory image");
     file.close();
+    if (prepare)
+        return olv::bench::PreparePlan() ? 0 : 1;
 
     olv::bench::RegisterBenchmarks(QCoreApplication::applicationFilePath());
     benchmark::Initialize(&argc, argv);

@@ -5,29 +5,37 @@
 #include "benchmarks.h"
 
 #include "bench.h"
+#include "code_rows.h"
+#include "list_model.h"
 #include "mdiMain.h"
 #include "startup.h"
+#include "ui.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSet>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 #include <variant>
 
@@ -68,13 +76,15 @@ struct Paired {
         state.SetIterationTime(o);
     }
 
-    void report(benchmark::State& state, double target) const
+    void report(benchmark::State& state, double target, const char* oursName = "ours_us",
+                const char* bareName = "bare_us") const
     {
         const double n = double(std::max(1L, rounds));
-        state.counters["ours_us"] = ours / n * 1e6;
-        state.counters["bare_us"] = bare / n * 1e6;
+        state.counters[oursName] = ours / n * 1e6;
+        state.counters[bareName] = bare / n * 1e6;
         state.counters["ratio"] = bare > 0 ? ours / bare : 0;
-        state.counters["target"] = target;
+        if (target > 0)
+            state.counters["target"] = target;
     }
 };
 
@@ -93,28 +103,173 @@ void LeaveBox(QWidget* box)
     QCoreApplication::sendEvent(box, &leave);
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// ------------------------------------------------------- the main windows
+
+// The program's main window, set up as main() does. Every window the
+// program has is opened by triggering its menu entry, as the user does.
+std::unique_ptr<mdiMain> StartedProgram()
+{
+    auto main = std::make_unique<mdiMain>();
+    SetUpApplication(*main);
+    RegisterWindows(*main);
+    StartProgram(*main);
+    return main;
+}
+
+// The names of the menu entries that show a window (every enabled entry but
+// "E&xit"), in menu order.
+QStringList WindowEntries(const mdiMain& main)
+{
+    QStringList names;
+    for (QAction* menu : main.menuBar()->actions())
+        for (QAction* entry : menu->menu()->actions())
+            if (entry->isEnabled() && entry->objectName() != QLatin1String("mnuExit"))
+                names << entry->objectName();
+    return names;
+}
+
+void OpenEveryWindow(mdiMain& main)
+{
+    for (const QString& name : WindowEntries(main))
+        main.action(name)->trigger();
+}
+
+// Every window the program has, opened in a main window and described, with
+// its menus; the start window marked.
+ProgramPlan DescribeProgram()
+{
+    ProgramPlan plan;
+    std::unique_ptr<mdiMain> main = StartedProgram();
+    plan.title = main->windowTitle();
+    for (QAction* menu : main->menuBar()->actions()) {
+        MenuPlan m{menu->text(), {}};
+        for (QAction* entry : menu->menu()->actions())
+            m.entries.emplace_back(entry->text(), entry->shortcut());
+        plan.menus.push_back(std::move(m));
+    }
+    QSet<QString> started;
+    for (const QString& name : WindowEntries(*main))
+        if (main->openWindow(name))
+            started.insert(name);
+    OpenEveryWindow(*main);
+    for (const QString& name : WindowEntries(*main)) {
+        QWidget* content = main->openWindow(name);
+        if (!content)
+            qFatal("benchmark: the entry %s opened no window", qPrintable(name));
+        WindowPlan w = Describe(content);
+        w.topLevel = content->isWindow();
+        w.start = started.contains(name);
+        plan.windows.push_back(std::move(w));
+    }
+    ShareLists(plan.windows);
+    return plan;
+}
+
+const ProgramPlan& Plan()
+{
+    static const ProgramPlan plan = DescribeProgram();
+    return plan;
+}
+
+const WindowPlan& PlanOf(const char* windowName)
+{
+    for (const WindowPlan& w : Plan().windows)
+        if (w.name == QLatin1String(windowName))
+            return w;
+    qFatal("benchmark: the program has no window %s", windowName);
+}
+
+// Whether `open` leads to a paint of the window it returns within Settle().
+class PaintProbe : public QObject {
+public:
+    bool paints(const std::function<QWidget*()>& open)
+    {
+        m_painted.clear();
+        qApp->installEventFilter(this);
+        QWidget* w = open();
+        Settle();
+        qApp->removeEventFilter(this);
+        for (QObject* o : m_painted)
+            if (o == w || w->isAncestorOf(qobject_cast<QWidget*>(o)))
+                return true;
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            m_painted.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<QObject*> m_painted;
+};
+
 // ------------------------------------------------------------ opening
 
-void BM_OpenEditor(benchmark::State& state, const BenchEditor* editor, const WindowPlan* plan)
+// The menu entry through showWindow and the first paint, against the bare
+// controls built into a child window of a bare main window, shown and
+// painted. Each side's window is closed again untimed.
+void BM_OpenEditor(benchmark::State& state, const BenchEditor* editor)
 {
+    std::unique_ptr<mdiMain> main = StartedProgram();
+    main->mdiArea()->closeAllSubWindows();
+    QAction* entry = main->action(QLatin1String(editor->menuAction));
+    QMdiArea* bareArea = nullptr;
+    std::unique_ptr<QMainWindow> bare(BuildBareMain(Plan(), &bareArea));
+    bare->showMaximized();
+    Settle();
+    const WindowPlan& plan = PlanOf(editor->name);
+
+    auto openOurs = [&] {
+        entry->trigger();
+        return main->openWindow(QLatin1String(editor->menuAction));
+    };
+    auto closeOurs = [&] {
+        main->mdiArea()->closeAllSubWindows();
+        Settle();
+    };
+    auto openBare = [&] { return ShowBareChild(bareArea, BuildBare(plan), plan.size)->widget(); };
+    auto closeBare = [&] {
+        qDeleteAll(bareArea->subWindowList());
+        Settle();
+    };
+    PaintProbe probe;
+    if (!probe.paints(openOurs) || !probe.paints(openBare))
+        qFatal("benchmark: opening %s paints nothing within Settle()", editor->name);
+    closeOurs();
+    closeBare();
+
     Paired paired;
     for (auto _ : state) {
         paired.round(
             state,
             [&] {
-                QWidget* w = nullptr;
-                const double s = Seconds([&] { w = editor->create(); });
-                delete w;
+                const double s = Seconds([&] {
+                    openOurs();
+                    Settle();
+                });
+                closeOurs();
                 return s;
             },
             [&] {
-                QWidget* w = nullptr;
-                const double s = Seconds([&] { w = BuildBare(*plan); });
-                delete w;
+                const double s = Seconds([&] {
+                    openBare();
+                    Settle();
+                });
+                closeBare();
                 return s;
             });
     }
-    paired.report(state, 1.5);
+    paired.report(state, 1.3);
 }
 
 // ------------------------------------------------------ showing entries
@@ -202,7 +357,7 @@ void BM_ShowEntries(benchmark::State& state, const BenchEditor* editor)
                 return s;
             });
     }
-    paired.report(state, 3.0);
+    paired.report(state, 2.5);
     state.counters["entries"] = n;
     state.counters["controls_written"] = double(varying.size());
 }
@@ -251,7 +406,7 @@ void BM_FlagCascade(benchmark::State& state, const BenchEditor* editor)
                        Seconds([&] { bareWrites(false, QStringLiteral("0000")); });
             });
     }
-    paired.report(state, 3.0);
+    paired.report(state, 2.5);
 }
 
 void BM_ListChoice(benchmark::State& state, const BenchEditor* editor)
@@ -293,7 +448,6 @@ void BM_WriteReport(benchmark::State& state, const BenchEditor* editor)
     std::unique_ptr<QWidget> w(editor->create());
     auto* button = Find<QPushButton>(w.get(), editor->reportButton);
     // The report the button writes, as a ready buffer for the baseline.
-    const QStringList before = QDir::current().entryList({QStringLiteral("*.CSV")}, QDir::Files);
     button->click();
     const QStringList after = QDir::current().entryList({QStringLiteral("*.CSV")}, QDir::Files);
     if (after.isEmpty())
@@ -323,96 +477,55 @@ void BM_WriteReport(benchmark::State& state, const BenchEditor* editor)
     state.counters["bytes"] = double(buffer.size());
 }
 
-// ------------------------------------------------------------------ start
+// ------------------------------------------------------------ list filling
 
-// A bare copy of a window's controls as the content of a child window, of
-// the window's fixed size.
-QWidget* BuildBareChild(const WindowPlan& plan)
+// 22 lists of 510 items in a window, filled the program's way (one shared
+// model, the font inherited from the window) and the old way (addItems into
+// every list, a font set on every list). The lists are made untimed; the
+// heap they hold once filled is counted (mallinfo2) beside the time.
+void BM_FillLists(benchmark::State& state)
 {
-    QWidget* content = BuildBare(plan);
-    content->setFixedSize(plan.size);
-    return content;
-}
+    constexpr int kLists = 22, kItems = 510;
+    static const QStringList items = [] {
+        QStringList texts;
+        for (int i = 0; i < kItems; ++i)
+            texts << QStringLiteral("%1 Ability name %2").arg(i, 3, 16, QLatin1Char('0')).toUpper().arg(i);
+        return texts;
+    }();
+    NameListModel* model = SharedListModel(items);
 
-// Where the program's start goes: the main window, the start editor shown
-// in it, the first paint.
-struct StartParts {
-    double mainWindow = 0;
-    double startEditor = 0;
-    double firstPaint = 0;
-};
+    auto fill = [&](bool shared, size_t* heap) {
+        const size_t before = mallinfo2().uordblks;
+        auto window = std::make_unique<QWidget>();
+        window->setFont(ArialFont());
+        std::vector<QComboBox*> lists;
+        for (int i = 0; i < kLists; ++i)
+            lists.push_back(new QComboBox(window.get()));
+        const double s = Seconds([&] {
+            for (QComboBox* list : lists) {
+                if (shared) {
+                    FillList(list, model);
+                } else {
+                    list->setFont(ArialFont());
+                    FillList(list, items);
+                }
+            }
+        });
+        *heap = mallinfo2().uordblks - before;
+        return s;
+    };
 
-// The program's start: its main window, set up and registered as main()
-// does, the start editor up to its first entry, and the first paint.
-double StartOurs(StartParts* parts)
-{
-    mdiMain* main = nullptr;
-    const double m = Seconds([&] {
-        main = new mdiMain;
-        SetUpApplication(*main);
-        RegisterWindows(*main);
-    });
-    const double e = Seconds([&] { StartProgram(*main); });
-    const double p = Seconds([&] { Settle(); });
-    delete main;
-    Settle();
-    if (parts) {
-        parts->mainWindow += m;
-        parts->startEditor += e;
-        parts->firstPaint += p;
-    }
-    return m + e + p;
-}
-
-// A bare main window with a workspace and one child window, empty or holding
-// a bare copy of the start editor's controls, shown and painted.
-double StartBare(const WindowPlan* controls)
-{
-    QMainWindow* main = nullptr;
-    const double s = Seconds([&] {
-        main = new QMainWindow;
-        auto* area = new QMdiArea(main);
-        main->setCentralWidget(area);
-        QMdiSubWindow* sub = area->addSubWindow(controls ? BuildBareChild(*controls) : new QWidget);
-        if (controls)
-            sub->adjustSize();
-        main->showMaximized();
-        sub->show();
-        Settle();
-    });
-    delete main;
-    Settle();
-    return s;
-}
-
-const WindowPlan* StartEditorSpec(const std::vector<WindowPlan>& specs)
-{
-    for (size_t i = 0; i < Editors().size(); ++i)
-        if (Editors()[i].startEditor)
-            return &specs[i];
-    qFatal("benchmark: no start editor");
-}
-
-void BM_Start(benchmark::State& state, const WindowPlan* startControls)
-{
     Paired paired;
-    StartParts parts;
-    double withControls = 0;
-    for (auto _ : state) {
+    size_t modelHeap = 0, addItemsHeap = 0;
+    for (auto _ : state)
         paired.round(
-            state, [&] { return StartOurs(&parts); }, [&] { return StartBare(nullptr); });
-        withControls += StartBare(startControls);
-    }
-    paired.report(state, 1.5);
-    const double n = double(std::max(1L, paired.rounds));
-    state.counters["main_us"] = parts.mainWindow / n * 1e6;
-    state.counters["editor_us"] = parts.startEditor / n * 1e6;
-    state.counters["paint_us"] = parts.firstPaint / n * 1e6;
-    // Beside the baseline: the same bare window set with the start editor's
-    // controls in its child window, bare.
-    state.counters["bare_controls_us"] = withControls / n * 1e6;
-    state.counters["ratio_to_controls"] = paired.ours / withControls;
+            state, [&] { return fill(true, &modelHeap); }, [&] { return fill(false, &addItemsHeap); });
+    paired.report(state, 0, "model_us", "additems_us");
+    state.counters["model_KiB"] = double(modelHeap) / 1024;
+    state.counters["additems_KiB"] = double(addItemsHeap) / 1024;
 }
+
+// ------------------------------------------------------------ peak memory
 
 // Runs this program again as `<flag><side>` and returns the one figure it
 // prints.
@@ -430,35 +543,6 @@ double ChildFigure(const QString& program, const QString& flag, const QString& s
     return figure;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// The first start in a fresh process, as the user meets it: nothing cached
-// yet (fonts, style, pictures). Five processes per side, the medians.
-void BM_StartCold(benchmark::State& state, QString program)
-{
-    const QString flag = QStringLiteral("--olv-start=");
-    std::vector<double> ours, bare, controls;
-    for (auto _ : state) {
-        for (int run = 0; run < 5; ++run) {
-            ours.push_back(ChildFigure(program, flag, QStringLiteral("ours")));
-            bare.push_back(ChildFigure(program, flag, QStringLiteral("bare")));
-            controls.push_back(ChildFigure(program, flag, QStringLiteral("controls")));
-        }
-    }
-    state.counters["ours_us"] = Median(ours);
-    state.counters["bare_us"] = Median(bare);
-    state.counters["ratio"] = Median(ours) / Median(bare);
-    state.counters["target"] = 1.5;
-    state.counters["bare_controls_us"] = Median(controls);
-    state.counters["ratio_to_controls"] = Median(ours) / Median(controls);
-}
-
-// ------------------------------------------------------------ peak memory
-
 void BM_PeakMemory(benchmark::State& state, QString program)
 {
     const QString flag = QStringLiteral("--olv-memory=");
@@ -469,16 +553,12 @@ void BM_PeakMemory(benchmark::State& state, QString program)
             bare.push_back(ChildFigure(program, flag, QStringLiteral("bare")));
         }
     }
-    const auto median = Median;
-    state.counters["ours_KiB"] = median(ours);
-    state.counters["bare_KiB"] = median(bare);
-    state.counters["extra_KiB"] = median(ours) - median(bare);
-    state.counters["ratio"] = median(ours) / median(bare);
+    state.counters["ours_KiB"] = Median(ours);
+    state.counters["bare_KiB"] = Median(bare);
+    state.counters["extra_KiB"] = Median(ours) - Median(bare);
+    state.counters["target_extra_KiB"] = 1536;
+    state.counters["windows"] = double(Plan().windows.size());
 }
-
-}  // namespace
-
-// ------------------------------------------------------- the memory runs
 
 long PeakResidentKiB()
 {
@@ -491,58 +571,33 @@ long PeakResidentKiB()
     return -1;
 }
 
-int StartRun(const QString& side)
-{
-    double seconds = 0;
-    if (side == QLatin1String("ours")) {
-        seconds = StartOurs(nullptr);
-    } else {
-        std::unique_ptr<const WindowPlan> controls;
-        if (side == QLatin1String("controls")) {
-            QFile file(QStringLiteral("windows.plan"));
-            if (!file.open(QIODevice::ReadOnly))
-                return 2;
-            QDataStream in(&file);
-            for (const BenchEditor& e : Editors()) {
-                auto plan = std::make_unique<WindowPlan>();
-                in >> *plan;
-                if (e.startEditor)
-                    controls = std::move(plan);
-            }
-        }
-        seconds = StartBare(controls.get());
-    }
-    std::printf("%.1f\n", seconds * 1e6);
-    return 0;
-}
+}  // namespace
+
+// ------------------------------------------------------- the separate runs
 
 int MemoryRun(const QString& side)
 {
     std::unique_ptr<QWidget> keep;
+    std::vector<std::unique_ptr<QWidget>> topLevels;
     if (side == QLatin1String("ours")) {
-        auto* main = new mdiMain;
-        keep.reset(main);
-        SetUpApplication(*main);
-        RegisterWindows(*main);
-        StartProgram(*main);
-        for (const BenchEditor& e : Editors())
-            main->showWindow(QLatin1String(e.menuAction));
+        std::unique_ptr<mdiMain> main = StartedProgram();
+        OpenEveryWindow(*main);
+        keep = std::move(main);
     } else {
-        QFile file(QStringLiteral("windows.plan"));
-        if (!file.open(QIODevice::ReadOnly))
+        ProgramPlan plan;
+        if (!ReadPlan(plan))
             return 2;
-        QDataStream in(&file);
-        auto* main = new QMainWindow;
-        keep.reset(main);
-        auto* area = new QMdiArea(main);
-        main->setCentralWidget(area);
-        main->showMaximized();
-        for (size_t i = 0; i < Editors().size(); ++i) {
-            WindowPlan plan;
-            in >> plan;
-            QMdiSubWindow* sub = area->addSubWindow(BuildBareChild(plan));
-            sub->adjustSize();
-            sub->show();
+        QMdiArea* area = nullptr;
+        keep.reset(BuildBareMain(plan, &area));
+        keep->showMaximized();
+        for (const WindowPlan& w : plan.windows) {
+            if (w.topLevel) {
+                topLevels.emplace_back(BuildBare(w));
+                topLevels.back()->setFixedSize(w.size);
+                topLevels.back()->show();
+            } else {
+                ShowBareChild(area, BuildBare(w), w.size);
+            }
         }
     }
     Settle();
@@ -550,25 +605,19 @@ int MemoryRun(const QString& side)
     return 0;
 }
 
+bool PreparePlan()
+{
+    return WritePlan(Plan());
+}
+
 void RegisterBenchmarks(const QString& program)
 {
-    // The editors' controls, for the bare windows here and in the memory runs.
-    static std::vector<WindowPlan> specs;
-    specs.clear();
-    QFile file(QStringLiteral("windows.plan"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("benchmark: cannot write windows.plan");
-    QDataStream out(&file);
-    for (const BenchEditor& e : Editors()) {
-        std::unique_ptr<QWidget> w(e.create());
-        specs.push_back(Describe(w.get()));
-        out << specs.back();
-    }
-    file.close();
-    for (size_t i = 0; i < Editors().size(); ++i) {
-        const BenchEditor* e = &Editors()[i];
+    if (!PreparePlan())
+        qFatal("benchmark: cannot write %s", kPlanFile);
+    for (const BenchEditor& editor : Editors()) {
+        const BenchEditor* e = &editor;
         const std::string name = e->name;
-        benchmark::RegisterBenchmark(("BM_OpenEditor/" + name).c_str(), BM_OpenEditor, e, &specs[i])
+        benchmark::RegisterBenchmark(("BM_OpenEditor/" + name).c_str(), BM_OpenEditor, e)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_ShowEntries/" + name).c_str(), BM_ShowEntries, e)
@@ -587,10 +636,7 @@ void RegisterBenchmarks(const QString& program)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("BM_Start", BM_Start, StartEditorSpec(specs))
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StartCold", BM_StartCold, program)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FillLists", BM_FillLists)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PeakMemory", BM_PeakMemory, program)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 

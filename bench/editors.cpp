@@ -14,7 +14,6 @@ const std::vector<BenchEditor>& Editors()
         abil.list = "cboEffect";
         abil.listBox = "tbValue(1)";
         abil.reportButton = "Command1";
-        abil.startEditor = true;
 
         BenchEditor abil2{"frmAbil2", "mnuAbil2", [] { return new frmAbil2; }};
         abil2.flagBox = "tbValue(3)";
