@@ -2,6 +2,8 @@
 #include "bench.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmEquip1.h"
+#include "frmEquip2.h"
 
 namespace olv::bench {
 
@@ -19,7 +21,14 @@ const std::vector<BenchEditor>& Editors()
         BenchEditor abil2{"frmAbil2", "mnuAbil2", [] { return new frmAbil2; }};
         abil2.flagBox = "tbValue(3)";
         abil2.flagRow = "cbByte4Flags";
-        return std::vector<BenchEditor>{abil, abil2};
+
+        // No refresh on leaving a box and a type list that writes nothing:
+        // neither equipment editor has a flag cascade or a list choice.
+        BenchEditor equip1{"frmEquip1", "mnuEquip", [] { return new frmEquip1; }};
+        equip1.entryList = "cboEquip";
+        BenchEditor equip2{"frmEquip2", "mnuEquip2", [] { return new frmEquip2; }};
+        equip2.entryList = "cboEquip";
+        return std::vector<BenchEditor>{abil, abil2, equip1, equip2};
     }();
     return editors;
 }

@@ -220,7 +220,9 @@ QWidget* mdiMain::showWindow(const QString& actionName)
         content->resize(designSize);
         if (!sizable)
             content->setFixedSize(designSize);
-        sub->adjustSize();
+        // A sizable window's content has no layout to give its size: it
+        // opens at its design size around which the frame is fitted.
+        sub->resize(designSize.grownBy(sub->contentsMargins()));
         if (!sizable) {
             sub->setFixedSize(sub->size());
             // A fixed window offers no sizing in its system menu.

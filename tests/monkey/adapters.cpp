@@ -3,6 +3,8 @@
 // what its command button must do.
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmEquip1.h"
+#include "frmEquip2.h"
 #include "monkey.h"
 #include "ui.h"
 
@@ -108,11 +110,53 @@ EditorProfile AbilityCommonEditor()
     return p;
 }
 
+// Rows r show record byte +r; no copy button, no refresh on leaving a box.
+EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t base, int recordSize, int entries)
+{
+    EditorProfile p;
+    p.name = QLatin1String(name);
+    p.menuAction = QLatin1String(menuAction);
+    p.rows = recordSize;
+    p.entries = entries;
+    p.entryList = QStringLiteral("cboEquip");
+    p.copyButton.clear();
+    p.refreshOnLeave = false;
+    p.address = [base, recordSize](int row, int entry) {
+        return base + uint32_t(recordSize) * uint32_t(entry) + uint32_t(row);
+    };
+    return p;
+}
+
+// The type list beside row 5 shows the loaded type, none for 23 to FF, and
+// a choice in it writes nothing.
+EditorProfile ItemEditor()
+{
+    EditorProfile p = EquipmentEditor("frmEquip1", "mnuEquip", 0x62EB8, 12, 256);
+    p.create = [] { return new frmEquip1; };
+    p.lists = {{QStringLiteral("cbEquipType(1)"), 5, {}, false,
+                [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
+    p.table = EditorProfile::Table{
+        257, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip1*>(w)->valueTable(); }};
+    return p;
+}
+
+EditorProfile WeaponEditor()
+{
+    EditorProfile p = EquipmentEditor("frmEquip2", "mnuEquip2", 0x63AB8, 8, 128);
+    p.create = [] { return new frmEquip2; };
+    p.flagRows = {{QStringLiteral("cbFlags1"), 1}, {QStringLiteral("cbElement"), 6}};
+    p.table = EditorProfile::Table{
+        129, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip2*>(w)->valueTable(); }};
+    return p;
+}
+
 }  // namespace
 
 std::vector<EditorProfile> Editors()
 {
-    return {AbilityDetailEditor(), AbilityCommonEditor()};
+    return {AbilityDetailEditor(), AbilityCommonEditor(), ItemEditor(), WeaponEditor()};
 }
 
 }  // namespace olv::monkey

@@ -289,6 +289,8 @@ private:
     };
     std::vector<List> m_lists;
     std::vector<Action> m_actions;  // weighted: an action appears as often as it is chosen
+    // The last list chosen in writes nothing, nor does leaving a box for it.
+    bool m_lastChoiceWritesNothing = false;
 };
 
 void Session::makeImage()
@@ -387,9 +389,11 @@ QString Session::findControls()
         return missing(m_p.entryList);
     if (m_entries->count() != m_p.entries)
         return QStringLiteral("the entry list holds %1 entries, not %2").arg(m_entries->count()).arg(m_p.entries);
-    m_copy = m_editor->findChild<QPushButton*>(m_p.copyButton);
-    if (!m_copy)
-        return missing(m_p.copyButton);
+    if (!m_p.copyButton.isEmpty()) {
+        m_copy = m_editor->findChild<QPushButton*>(m_p.copyButton);
+        if (!m_copy)
+            return missing(m_p.copyButton);
+    }
     if (!m_p.commandButton.isEmpty()) {
         m_command = m_editor->findChild<QPushButton*>(m_p.commandButton);
         if (!m_command)
@@ -420,7 +424,8 @@ QString Session::findControls()
     if (!m_lists.empty())
         add(Action::ChooseItem, 12);
     add(Action::ChooseEntry, 8);
-    add(Action::Copy, 10);
+    if (m_copy)
+        add(Action::Copy, 10);
     if (m_command)
         add(Action::Command, 3);
     return {};
@@ -524,6 +529,17 @@ QString Session::checkShown() const
         if (m_labels[size_t(row)]->palette().color(QPalette::WindowText) != kBlack)
             return QStringLiteral("after entry %1 was shown, address label %2 is not black").arg(e).arg(row);
     }
+    for (const List& l : m_lists) {
+        if (!l.profile.shownPosition)
+            continue;
+        const int expected = l.profile.shownPosition(loaded(l.profile.row, e));
+        if (l.list->currentIndex() != expected)
+            return QStringLiteral("after entry %1 was shown, %2 shows position %3, not %4")
+                .arg(e)
+                .arg(l.profile.name)
+                .arg(l.list->currentIndex())
+                .arg(expected);
+    }
     return {};
 }
 
@@ -580,6 +596,8 @@ QString Session::typeInto(QString& what)
         return QStringLiteral("clicking value box %1 did not give it the focus").arg(row);
     if (QString f = checkProgramWrites(beforeClick, -1); !f.isEmpty())
         return f;
+    if (!m_p.refreshOnLeave && texts() != beforeClick)
+        return QStringLiteral("clicking value box %1 changed a box, though leaving a box refreshes nothing").arg(row);
 
     const std::vector<QString> before = texts();
     if (replace) {
@@ -710,6 +728,7 @@ QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice
 QString Session::chooseItem(QString& what)
 {
     const List& l = pick(m_lists);
+    m_lastChoiceWritesNothing = !l.profile.writes && !m_p.refreshOnLeave;
     what = QStringLiteral("choose in %1 (at %2)").arg(l.profile.name).arg(l.list->currentIndex());
     int before = -1;
     if (QString f = choose(l.list, l.list->count(), what, before); !f.isEmpty())
@@ -719,6 +738,8 @@ QString Session::chooseItem(QString& what)
         return {};
     if (now < 0)
         return QStringLiteral("%1 shows no item after a choice").arg(l.profile.name);
+    if (!l.profile.writes)
+        return {};  // act() checks that no box changed
     const QString expected = l.profile.text ? l.profile.text(now) : Hex(uint32_t(now), 4);
     const QString text = m_boxes[size_t(l.profile.row)]->text();
     if (text != expected)
@@ -808,6 +829,16 @@ QString Session::act(long index, bool trace)
     if (action != Action::Type && action != Action::ChooseEntry)
         if (QString f = checkProgramWrites(before, -1); !f.isEmpty())
             return f;
+    const bool writesNothing = (action == Action::Leave && !m_p.refreshOnLeave) ||
+                               (action == Action::ChooseItem && m_lastChoiceWritesNothing);
+    if (writesNothing && texts() != before) {
+        for (int row = 0; row < m_p.rows; ++row)
+            if (m_boxes[size_t(row)]->text() != before[size_t(row)])
+                return QStringLiteral("%1 changed value box %2 from %3 to %4")
+                    .arg(what)
+                    .arg(row)
+                    .arg(Quoted(before[size_t(row)]), Quoted(m_boxes[size_t(row)]->text()));
+    }
     if (action != Action::Command && m_ui->messages.size() != messages)
         return QStringLiteral("a message was shown: ") + m_ui->messages.mid(messages).join(QLatin1Char('|'));
     if (m_ui->beeps != 0)

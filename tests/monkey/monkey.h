@@ -43,6 +43,11 @@ struct ListProfile {
     // The text that choosing `position` writes into the value box; empty:
     // the position as four upper-case hex digits.
     std::function<QString(int position)> text = {};
+    // A display-only list: choosing in it writes nothing.
+    bool writes = true;
+    // The position the list shows right after an entry is shown, from the
+    // row's loaded value (-1: no item); empty: not checked.
+    std::function<int(int32_t loaded)> shownPosition = {};
 };
 
 struct FlagProfile {
@@ -60,7 +65,10 @@ struct EditorProfile {
     QString entryList = QStringLiteral("cboAbility");
     QString boxName = QStringLiteral("tbValue");
     QString labelName = QStringLiteral("lblCodePrefix");
-    QString copyButton = QStringLiteral("cbCopy");
+    QString copyButton = QStringLiteral("cbCopy");  // empty: the editor has none
+    // Whether leaving a value box refreshes its row; where it does not,
+    // leaving a box changes no box.
+    bool refreshOnLeave = true;
 
     // The address of a row's byte for an entry (also for records past the
     // listed ones, as far as the table goes).
