@@ -104,6 +104,9 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_area(new Workspace(th
     setWindowTitle(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
     m_area->setObjectName(QStringLiteral("mdiArea"));
+    // A maximised window does not maximise the next one brought forward:
+    // most windows have a fixed size and no maximise button.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     buildMenus();
 

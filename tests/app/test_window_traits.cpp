@@ -33,10 +33,10 @@ protected:
         main = std::make_unique<mdiMain>();
         main->resize(1000, 800);
     }
-    QMdiSubWindow* open(const WindowTraits& traits)
+    QMdiSubWindow* open(const WindowTraits& traits, const QString& action = QStringLiteral("mnuJobs"))
     {
-        main->registerWindow(QStringLiteral("mnuJobs"), traits, [this] { return content = new Content; });
-        main->showWindow(QStringLiteral("mnuJobs"));
+        main->registerWindow(action, traits, [this] { return content = new Content; });
+        main->showWindow(action);
         return qobject_cast<QMdiSubWindow*>(content->parentWidget());
     }
     std::unique_ptr<mdiMain> main;
@@ -68,6 +68,16 @@ TEST_F(WindowTraitsTest, ASizableWindowMaximisesAndItsControlsStayInPlace)
     sub->showMaximized();
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(content->child->geometry(), before);
+}
+
+TEST_F(WindowTraitsTest, AFixedWindowOpenedOverAMaximisedOneIsNotMaximised)
+{
+    QMdiSubWindow* sizable = open({.border = WindowTraits::Border::Sizable}, QStringLiteral("mnuEquip"));
+    sizable->showMaximized();
+    QMdiSubWindow* fixed = open({}, QStringLiteral("mnuJobs"));
+    EXPECT_FALSE(fixed->isMaximized());
+    EXPECT_EQ(content->size(), QSize(320, 200));
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), fixed);
 }
 
 TEST_F(WindowTraitsTest, IconsOfItsOwnOrNone)
