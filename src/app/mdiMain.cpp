@@ -57,6 +57,9 @@ public:
     explicit Workspace(QWidget* parent) : QMdiArea(parent), m_picture(QStringLiteral(":/olvanta/background.png"))
     {
         setBackground(palette().brush(QPalette::Dark));
+        // A child window that stands out of the area can be scrolled into view.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
 protected:
