@@ -2,6 +2,7 @@
 #include "bench.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmJobs.h"
 
 namespace olv::bench {
 
@@ -19,7 +20,14 @@ const std::vector<BenchEditor>& Editors()
         BenchEditor abil2{"frmAbil2", "mnuAbil2", [] { return new frmAbil2; }};
         abil2.flagBox = "tbValue(3)";
         abil2.flagRow = "cbByte4Flags";
-        return std::vector<BenchEditor>{abil, abil2};
+        BenchEditor jobs{"frmJobs", "mnuJobs", [] { return new frmJobs; }};
+        jobs.entryList = "cbJobs";
+        jobs.flagBox = "tbJobByte(22)";
+        jobs.flagRow = "cbPermStat1";
+        jobs.list = "cboAbility(0)";
+        jobs.listBox = "tbJobByte(1)";
+        jobs.reportButton = "Command1";
+        return std::vector<BenchEditor>{abil, abil2, jobs};
     }();
     return editors;
 }
