@@ -4,6 +4,7 @@
 #include "frmAbil2.h"
 #include "frmEquip1.h"
 #include "frmEquip2.h"
+#include "frmJobs.h"
 
 namespace olv::bench {
 
@@ -28,7 +29,14 @@ const std::vector<BenchEditor>& Editors()
         equip1.entryList = "cboEquip";
         BenchEditor equip2{"frmEquip2", "mnuEquip2", [] { return new frmEquip2; }};
         equip2.entryList = "cboEquip";
-        return std::vector<BenchEditor>{abil, abil2, equip1, equip2};
+        BenchEditor jobs{"frmJobs", "mnuJobs", [] { return new frmJobs; }};
+        jobs.entryList = "cbJobs";
+        jobs.flagBox = "tbJobByte(22)";
+        jobs.flagRow = "cbPermStat1";
+        jobs.list = "cboAbility(0)";
+        jobs.listBox = "tbJobByte(1)";
+        jobs.reportButton = "Command1";
+        return std::vector<BenchEditor>{abil, abil2, jobs, equip1, equip2};
     }();
     return editors;
 }

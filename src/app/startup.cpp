@@ -5,6 +5,7 @@
 #include "frmAbout.h"
 #include "frmEquip1.h"
 #include "frmEquip2.h"
+#include "frmJobs.h"
 #include "frmTexConv.h"
 #include "mdiMain.h"
 #include "ui.h"
@@ -23,6 +24,7 @@ void RegisterWindows(mdiMain& main)
     main.registerWindow(QStringLiteral("mnuAbil2"), frmAbil2::kTraits, [] { return new frmAbil2; });
     main.registerWindow(QStringLiteral("mnuEquip"), frmEquip1::kTraits, [] { return new frmEquip1; });
     main.registerWindow(QStringLiteral("mnuEquip2"), frmEquip2::kTraits, [] { return new frmEquip2; });
+    main.registerWindow(QStringLiteral("mnuJobs"), frmJobs::kTraits, [] { return new frmJobs; });
     main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
     main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
 }
