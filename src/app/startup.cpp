@@ -3,6 +3,8 @@
 #include "frmAbil.h"
 #include "frmAbil2.h"
 #include "frmAbout.h"
+#include "frmCommand.h"
+#include "frmMonsterCMD.h"
 #include "frmTexConv.h"
 #include "mdiMain.h"
 #include "ui.h"
@@ -15,6 +17,8 @@ void RegisterWindows(mdiMain& main)
 {
     main.registerWindow(QStringLiteral("mnuAbil"), frmAbil::kTraits, [] { return new frmAbil; });
     main.registerWindow(QStringLiteral("mnuAbil2"), frmAbil2::kTraits, [] { return new frmAbil2; });
+    main.registerWindow(QStringLiteral("mnuCmds"), frmCommand::kTraits, [] { return new frmCommand; });
+    main.registerWindow(QStringLiteral("cmdMonster"), frmMonsterCMD::kTraits, [] { return new frmMonsterCMD; });
     main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
     main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
 }
