@@ -2,9 +2,11 @@
 #include "bench.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmCommand.h"
 #include "frmEquip1.h"
 #include "frmEquip2.h"
 #include "frmJobs.h"
+#include "frmMonsterCMD.h"
 
 namespace olv::bench {
 
@@ -36,7 +38,22 @@ const std::vector<BenchEditor>& Editors()
         jobs.list = "cboAbility(0)";
         jobs.listBox = "tbJobByte(1)";
         jobs.reportButton = "Command1";
-        return std::vector<BenchEditor>{abil, abil2, jobs, equip1, equip2};
+        // A slot choice that crosses 0FF, so that every choice moves the
+        // slot's high-bit box and rebuilds the high-bit row.
+        BenchEditor command{"frmCommand", "mnuCmds", [] { return new frmCommand; }};
+        command.entryList = "cbJobCmd";
+        command.list = "cboAbility(3)";
+        command.listBox = "tbJobByte(3)";
+        command.listFrom = 0x05;
+        command.listTo = 0x1A5;
+
+        BenchEditor monster{"frmMonsterCMD", "cmdMonster", [] { return new frmMonsterCMD; }};
+        monster.entryList = "cbJobCmd";
+        monster.list = "cboAbility(4)";
+        monster.listBox = "tbJobByte(4)";
+        monster.listFrom = 0x05;
+        monster.listTo = 0x1A5;
+        return std::vector<BenchEditor>{abil, abil2, jobs, command, monster, equip1, equip2};
     }();
     return editors;
 }

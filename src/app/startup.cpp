@@ -3,9 +3,11 @@
 #include "frmAbil.h"
 #include "frmAbil2.h"
 #include "frmAbout.h"
+#include "frmCommand.h"
 #include "frmEquip1.h"
 #include "frmEquip2.h"
 #include "frmJobs.h"
+#include "frmMonsterCMD.h"
 #include "frmTexConv.h"
 #include "mdiMain.h"
 #include "ui.h"
@@ -25,6 +27,8 @@ void RegisterWindows(mdiMain& main)
     main.registerWindow(QStringLiteral("mnuEquip"), frmEquip1::kTraits, [] { return new frmEquip1; });
     main.registerWindow(QStringLiteral("mnuEquip2"), frmEquip2::kTraits, [] { return new frmEquip2; });
     main.registerWindow(QStringLiteral("mnuJobs"), frmJobs::kTraits, [] { return new frmJobs; });
+    main.registerWindow(QStringLiteral("mnuCmds"), frmCommand::kTraits, [] { return new frmCommand; });
+    main.registerWindow(QStringLiteral("cmdMonster"), frmMonsterCMD::kTraits, [] { return new frmMonsterCMD; });
     main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
     main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
 }

@@ -3,9 +3,11 @@
 // what its command button must do.
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmCommand.h"
 #include "frmEquip1.h"
 #include "frmEquip2.h"
 #include "frmJobs.h"
+#include "frmMonsterCMD.h"
 #include "monkey.h"
 #include "ui.h"
 
@@ -247,11 +249,64 @@ EditorProfile JobEditor()
     return p;
 }
 
+// The command editors: each slot's list stands for the nine-bit id whose low
+// byte is the slot and whose ninth bit is one box of a high-bit row.
+EditorProfile CommandEditor(int highBitRows, int slotCount)
+{
+    EditorProfile p;
+    p.rows = highBitRows + slotCount;
+    p.entryList = QStringLiteral("cbJobCmd");
+    p.boxName = QStringLiteral("tbJobByte");
+    p.labelName = QStringLiteral("lblGSCode");
+    const char* const names[] = {"cbBA00Flags", "cbBA01Flags", "cbBA02Flags"};
+    for (int row = 0; row < highBitRows; ++row)
+        p.flagRows.push_back({QLatin1String(names[row]), row});
+    // Slot n keeps its ninth bit in bit 7 - n mod 8 of high-bit row n div 8.
+    for (int n = 0; n < slotCount; ++n) {
+        const int row = highBitRows + n;
+        p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
+                           [](int position) {
+                               return QString::number(position & 0xFF, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+                           },
+                           true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8, n / 8}});
+    }
+    return p;
+}
+
+EditorProfile JobCommandEditor()
+{
+    EditorProfile p = CommandEditor(3, 22);
+    p.name = QStringLiteral("frmCommand");
+    p.menuAction = QStringLiteral("mnuCmds");
+    p.create = [] { return new frmCommand; };
+    p.entries = 176;
+    p.address = [](int row, int entry) { return 0x64A94u + 25u * uint32_t(entry) + uint32_t(row); };
+    p.table = EditorProfile::Table{
+        176, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmCommand*>(w)->valueTable(); }};
+    return p;
+}
+
+EditorProfile MonsterCommandEditor()
+{
+    EditorProfile p = CommandEditor(1, 4);
+    p.name = QStringLiteral("frmMonsterCMD");
+    p.menuAction = QStringLiteral("cmdMonster");
+    p.create = [] { return new frmMonsterCMD; };
+    p.entries = 48;
+    p.address = [](int row, int entry) { return 0x65BC4u + 5u * uint32_t(entry) + uint32_t(row); };
+    p.table = EditorProfile::Table{
+        49, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmMonsterCMD*>(w)->valueTable(); }};
+    return p;
+}
+
 }  // namespace
 
 std::vector<EditorProfile> Editors()
 {
-    return {AbilityDetailEditor(), AbilityCommonEditor(), JobEditor(), ItemEditor(), WeaponEditor()};
+    return {AbilityDetailEditor(), AbilityCommonEditor(), JobEditor(),       JobCommandEditor(),
+            MonsterCommandEditor(), ItemEditor(),          WeaponEditor()};
 }
 
 }  // namespace olv::monkey

@@ -14,7 +14,10 @@
 // - no value box holds more than four characters, and a box that the
 //   program writes holds four upper-case hex digits;
 // - typing changes the typed box alone, and nothing shows a message or beeps
-//   that should not.
+//   that should not;
+// - a disabled check box does not change when clicked;
+// - a list that keeps a high bit sets exactly its own box and rebuilds the
+//   high-bit row from all eight boxes.
 //
 // The loaded texts come from the image the monkey wrote, by the byte rule of
 // the editor's table, never from the editor itself. An editor joins through
@@ -48,11 +51,22 @@ struct ListProfile {
     // The position the list shows right after an entry is shown, from the
     // row's loaded value (-1: no item); empty: not checked.
     std::function<int(int32_t loaded)> shownPosition = {};
+    // A list whose position is a nine-bit id split between its row (the low
+    // byte, see `text`) and one box of a high-bit flag row: choosing a
+    // position ticks box `box` of `flagRow` exactly when the position is
+    // above 255, leaves the row's other seven boxes as they were, and writes
+    // the byte of all eight boxes into the value box of `row`.
+    struct HighBit {
+        QString flagRow;
+        int box;
+        int row;
+    };
+    std::optional<HighBit> highBit = {};
 };
 
 struct FlagProfile {
     QString name;  // the boxes are name(0) .. name(7)
-    int row;       // the row whose value box their byte goes into
+    int row;       // the row whose value box their byte goes into (enabled boxes)
 };
 
 struct EditorProfile {
