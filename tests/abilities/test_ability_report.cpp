@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace olv {
 namespace {
 
@@ -170,6 +173,23 @@ TEST_F(MakeReport, FileThatCannotBeWrittenIsNamedAndTheEditorGoesOn)
     press();
     EXPECT_EQ(ui.messages.last(), QStringLiteral("FFTABIL.CSV written"));
     ExpectShape(Lines(report()));
+}
+
+TEST_F(MakeReport, NameLinkedToAFifoIsRefusedAndTheFifoStays)
+{
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(::symlink("pipe", "FFTABIL.CSV"), 0);
+    press();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].toStdString(), "FFTABIL.CSV could not be written: not a regular file");
+    struct stat info;
+    ASSERT_EQ(::lstat("FFTABIL.CSV", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::lstat("pipe", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{QStringLiteral("FFTABIL.CSV"), QStringLiteral("FFTMEM.BIN"), QStringLiteral("pipe")}));
 }
 
 }  // namespace

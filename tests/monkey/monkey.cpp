@@ -256,7 +256,8 @@ private:
     // (the click), then the item is chosen from the open list or with a key.
     // `atChoice` receives the list's position once it has the focus (the
     // click may have refreshed the row it follows), right before the choice.
-    QString choose(QComboBox* list, int count, QString& what, int& atChoice);
+    QString choose(QComboBox* list, int count, QString& what, int& atChoice,
+                   const std::function<void()>& atFocus = {});
 
     QString randomText(int length);
     QPoint middle(QWidget* w) const { return w->rect().center(); }
@@ -286,9 +287,12 @@ private:
     struct List {
         ListProfile profile;
         QComboBox* list = nullptr;
+        std::array<QCheckBox*, 8> highBits{};  // the boxes of its high-bit row, if any
     };
     std::vector<List> m_lists;
     std::vector<Action> m_actions;  // weighted: an action appears as often as it is chosen
+    // The last list chosen in writes nothing, nor does leaving a box for it.
+    bool m_lastChoiceWritesNothing = false;
 };
 
 void Session::makeImage()
@@ -387,9 +391,11 @@ QString Session::findControls()
         return missing(m_p.entryList);
     if (m_entries->count() != m_p.entries)
         return QStringLiteral("the entry list holds %1 entries, not %2").arg(m_entries->count()).arg(m_p.entries);
-    m_copy = m_editor->findChild<QPushButton*>(m_p.copyButton);
-    if (!m_copy)
-        return missing(m_p.copyButton);
+    if (!m_p.copyButton.isEmpty()) {
+        m_copy = m_editor->findChild<QPushButton*>(m_p.copyButton);
+        if (!m_copy)
+            return missing(m_p.copyButton);
+    }
     if (!m_p.commandButton.isEmpty()) {
         m_command = m_editor->findChild<QPushButton*>(m_p.commandButton);
         if (!m_command)
@@ -409,7 +415,16 @@ QString Session::findControls()
         auto* list = m_editor->findChild<QComboBox*>(profile.name);
         if (!list)
             return missing(profile.name);
-        m_lists.push_back({profile, list});
+        List l{profile, list, {}};
+        if (profile.highBit) {
+            for (int k = 0; k < 8; ++k) {
+                const QString name = QStringLiteral("%1(%2)").arg(profile.highBit->flagRow).arg(k);
+                l.highBits[size_t(k)] = m_editor->findChild<QCheckBox*>(name);
+                if (!l.highBits[size_t(k)])
+                    return missing(name);
+            }
+        }
+        m_lists.push_back(l);
     }
 
     auto add = [this](Action a, int weight) { m_actions.insert(m_actions.end(), size_t(weight), a); };
@@ -420,7 +435,8 @@ QString Session::findControls()
     if (!m_lists.empty())
         add(Action::ChooseItem, 12);
     add(Action::ChooseEntry, 8);
-    add(Action::Copy, 10);
+    if (m_copy)
+        add(Action::Copy, 10);
     if (m_command)
         add(Action::Command, 3);
     return {};
@@ -524,6 +540,17 @@ QString Session::checkShown() const
         if (m_labels[size_t(row)]->palette().color(QPalette::WindowText) != kBlack)
             return QStringLiteral("after entry %1 was shown, address label %2 is not black").arg(e).arg(row);
     }
+    for (const List& l : m_lists) {
+        if (!l.profile.shownPosition)
+            continue;
+        const int expected = l.profile.shownPosition(loaded(l.profile.row, e));
+        if (l.list->currentIndex() != expected)
+            return QStringLiteral("after entry %1 was shown, %2 shows position %3, not %4")
+                .arg(e)
+                .arg(l.profile.name)
+                .arg(l.list->currentIndex())
+                .arg(expected);
+    }
     return {};
 }
 
@@ -580,6 +607,8 @@ QString Session::typeInto(QString& what)
         return QStringLiteral("clicking value box %1 did not give it the focus").arg(row);
     if (QString f = checkProgramWrites(beforeClick, -1); !f.isEmpty())
         return f;
+    if (!m_p.refreshOnLeave && texts() != beforeClick)
+        return QStringLiteral("clicking value box %1 changed a box, though leaving a box refreshes nothing").arg(row);
 
     const std::vector<QString> before = texts();
     if (replace) {
@@ -632,23 +661,27 @@ QString Session::leave(QString& what)
 
 QString Session::tick(QString& what)
 {
-    std::vector<std::pair<const Flags*, int>> enabled;
+    std::vector<std::pair<const Flags*, int>> boxes;
     for (const Flags& f : m_flags)
         for (int k = 0; k < 8; ++k)
-            if (f.boxes[size_t(k)]->isEnabled())
-                enabled.emplace_back(&f, k);
-    if (enabled.empty()) {
-        what = QStringLiteral("(no enabled check box)");
-        g_log += what.toStdString() + "\n";
-        return {};
-    }
-    const auto [flags, k] = pick(enabled);
+            boxes.emplace_back(&f, k);
+    const auto [flags, k] = pick(boxes);
     QCheckBox* box = flags->boxes[size_t(k)];
-    what =
-        QStringLiteral("click %1(%2), now %3").arg(flags->profile.name).arg(k).arg(box->isChecked() ? "ticked" : "clear");
+    what = QStringLiteral("click %1(%2), now %3%4")
+               .arg(flags->profile.name)
+               .arg(k)
+               .arg(box->isChecked() ? "ticked" : "clear", box->isEnabled() ? "" : ", disabled");
     g_log += what.toStdString() + "\n";
 
     const QPoint onIndicator(6, box->height() / 2);
+    if (!box->isEnabled()) {
+        QTest::mousePress(box, Qt::LeftButton, {}, onIndicator);  // the press may leave a value box first
+        const bool was = box->isChecked();
+        QTest::mouseRelease(box, Qt::LeftButton, {}, onIndicator);
+        if (box->isChecked() != was)
+            return QStringLiteral("clicking the disabled %1(%2) changed it").arg(flags->profile.name).arg(k);
+        return {};
+    }
     QTest::mousePress(box, Qt::LeftButton, {}, onIndicator);  // the press may leave a value box first
     const bool pressed = box->isChecked();
     QTest::mouseRelease(box, Qt::LeftButton, {}, onIndicator);
@@ -667,13 +700,16 @@ QString Session::tick(QString& what)
     return {};
 }
 
-QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice)
+QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice,
+                        const std::function<void()>& atFocus)
 {
     const uint64_t k = below(100);
     list->setFocus(Qt::MouseFocusReason);  // the click on the list
     if (QApplication::focusWidget() != list)
         return QStringLiteral("%1 did not take the focus").arg(list->objectName());
     atChoice = list->currentIndex();
+    if (atFocus)
+        atFocus();
     if (k < 70) {
         const int position = int(below(uint64_t(count)));
         what += QStringLiteral(": item %1 from the open list").arg(position);
@@ -710,15 +746,24 @@ QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice
 QString Session::chooseItem(QString& what)
 {
     const List& l = pick(m_lists);
+    m_lastChoiceWritesNothing = !l.profile.writes && !m_p.refreshOnLeave;
     what = QStringLiteral("choose in %1 (at %2)").arg(l.profile.name).arg(l.list->currentIndex());
     int before = -1;
-    if (QString f = choose(l.list, l.list->count(), what, before); !f.isEmpty())
+    std::array<bool, 8> bitsBefore{};  // the high-bit boxes as the choice finds them
+    auto keepBits = [&] {
+        if (l.profile.highBit)
+            for (int k = 0; k < 8; ++k)
+                bitsBefore[size_t(k)] = l.highBits[size_t(k)]->isChecked();
+    };
+    if (QString f = choose(l.list, l.list->count(), what, before, keepBits); !f.isEmpty())
         return f;
     const int now = l.list->currentIndex();
     if (now == before)
         return {};
     if (now < 0)
         return QStringLiteral("%1 shows no item after a choice").arg(l.profile.name);
+    if (!l.profile.writes)
+        return {};  // act() checks that no box changed
     const QString expected = l.profile.text ? l.profile.text(now) : Hex(uint32_t(now), 4);
     const QString text = m_boxes[size_t(l.profile.row)]->text();
     if (text != expected)
@@ -727,6 +772,28 @@ QString Session::chooseItem(QString& what)
             .arg(l.profile.name)
             .arg(l.profile.row)
             .arg(Quoted(text), expected);
+    if (const auto& high = l.profile.highBit) {
+        int byte = 0;
+        for (int k = 0; k < 8; ++k) {
+            const bool ticked = l.highBits[size_t(k)]->isChecked();
+            const bool wanted = k == high->box ? now > 255 : bitsBefore[size_t(k)];
+            if (ticked != wanted)
+                return QStringLiteral("choosing item %1 of %2 left %3(%4) %5")
+                    .arg(now)
+                    .arg(l.profile.name, high->flagRow)
+                    .arg(k)
+                    .arg(ticked ? "ticked" : "clear");
+            if (ticked)
+                byte += 1 << k;
+        }
+        const QString highText = m_boxes[size_t(high->row)]->text();
+        if (highText != Hex(uint32_t(byte), 4))
+            return QStringLiteral("choosing item %1 of %2 left value box %3 at %4, but %5 shows %6")
+                .arg(now)
+                .arg(l.profile.name)
+                .arg(high->row)
+                .arg(Quoted(highText), high->flagRow, Hex(uint32_t(byte), 4));
+    }
     return {};
 }
 
@@ -808,6 +875,16 @@ QString Session::act(long index, bool trace)
     if (action != Action::Type && action != Action::ChooseEntry)
         if (QString f = checkProgramWrites(before, -1); !f.isEmpty())
             return f;
+    const bool writesNothing = (action == Action::Leave && !m_p.refreshOnLeave) ||
+                               (action == Action::ChooseItem && m_lastChoiceWritesNothing);
+    if (writesNothing && texts() != before) {
+        for (int row = 0; row < m_p.rows; ++row)
+            if (m_boxes[size_t(row)]->text() != before[size_t(row)])
+                return QStringLiteral("%1 changed value box %2 from %3 to %4")
+                    .arg(what)
+                    .arg(row)
+                    .arg(Quoted(before[size_t(row)]), Quoted(m_boxes[size_t(row)]->text()));
+    }
     if (action != Action::Command && m_ui->messages.size() != messages)
         return QStringLiteral("a message was shown: ") + m_ui->messages.mid(messages).join(QLatin1Char('|'));
     if (m_ui->beeps != 0)

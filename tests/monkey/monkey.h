@@ -14,7 +14,10 @@
 // - no value box holds more than four characters, and a box that the
 //   program writes holds four upper-case hex digits;
 // - typing changes the typed box alone, and nothing shows a message or beeps
-//   that should not.
+//   that should not;
+// - a disabled check box does not change when clicked;
+// - a list that keeps a high bit sets exactly its own box and rebuilds the
+//   high-bit row from all eight boxes.
 //
 // The loaded texts come from the image the monkey wrote, by the byte rule of
 // the editor's table, never from the editor itself. An editor joins through
@@ -43,11 +46,27 @@ struct ListProfile {
     // The text that choosing `position` writes into the value box; empty:
     // the position as four upper-case hex digits.
     std::function<QString(int position)> text = {};
+    // A display-only list: choosing in it writes nothing.
+    bool writes = true;
+    // The position the list shows right after an entry is shown, from the
+    // row's loaded value (-1: no item); empty: not checked.
+    std::function<int(int32_t loaded)> shownPosition = {};
+    // A list whose position is a nine-bit id split between its row (the low
+    // byte, see `text`) and one box of a high-bit flag row: choosing a
+    // position ticks box `box` of `flagRow` exactly when the position is
+    // above 255, leaves the row's other seven boxes as they were, and writes
+    // the byte of all eight boxes into the value box of `row`.
+    struct HighBit {
+        QString flagRow;
+        int box;
+        int row;
+    };
+    std::optional<HighBit> highBit = {};
 };
 
 struct FlagProfile {
     QString name;  // the boxes are name(0) .. name(7)
-    int row;       // the row whose value box their byte goes into
+    int row;       // the row whose value box their byte goes into (enabled boxes)
 };
 
 struct EditorProfile {
@@ -60,7 +79,10 @@ struct EditorProfile {
     QString entryList = QStringLiteral("cboAbility");
     QString boxName = QStringLiteral("tbValue");
     QString labelName = QStringLiteral("lblCodePrefix");
-    QString copyButton = QStringLiteral("cbCopy");
+    QString copyButton = QStringLiteral("cbCopy");  // empty: the editor has none
+    // Whether leaving a value box refreshes its row; where it does not,
+    // leaving a box changes no box.
+    bool refreshOnLeave = true;
 
     // The address of a row's byte for an entry (also for records past the
     // listed ones, as far as the table goes).
