@@ -175,6 +175,10 @@ QMainWindow* BuildBareMain(const ProgramPlan& plan, QMdiArea** area)
             menu->addAction(caption)->setShortcut(key);
     }
     *area = new QMdiArea(main);
+    // As in the program: a child window that stands out of the area can be
+    // scrolled into view.
+    (*area)->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    (*area)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     main->setCentralWidget(*area);
     return main;
 }
@@ -187,6 +191,7 @@ QMdiSubWindow* ShowBareChild(QMdiArea* area, QWidget* content, const QSize& size
                                                          Qt::WindowCloseButtonHint);
     sub->adjustSize();
     sub->show();
+    area->setActiveSubWindow(sub);
     return sub;
 }
 

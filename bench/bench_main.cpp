@@ -22,12 +22,25 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    // The offscreen screen is the size of the end-to-end run's screen
+    // (1280 x 1024), not the platform's 800 x 600: the background picture
+    // then stands at its own size, as on the user's screen, and the larger
+    // windows fit in the workspace.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile screen(runtime.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly) &&
+            screen.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+            screen.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
     const char* memoryFlag = "--olv-memory=";
     const bool memoryRun = argc > 1 && std::strncmp(argv[1], memoryFlag, std::strlen(memoryFlag)) == 0;

@@ -216,8 +216,12 @@ private:
 // ------------------------------------------------------------ opening
 
 // The menu entry through showWindow and the first paint, against the bare
-// controls built into a child window of a bare main window, shown and
-// painted. Each side's window is closed again untimed.
+// controls built into a child window of a bare main window (same frame
+// flags, fixed size, shown and made the active child), shown and painted.
+// Each side's main window is made the active window before it opens one, as
+// it is when the user chooses a menu entry (else the first paint of the
+// window that takes the activation from the other repaints it whole), and
+// its window is closed again afterwards, untimed.
 void BM_OpenEditor(benchmark::State& state, const BenchEditor* editor)
 {
     std::unique_ptr<mdiMain> main = StartedProgram();
@@ -248,28 +252,30 @@ void BM_OpenEditor(benchmark::State& state, const BenchEditor* editor)
     closeOurs();
     closeBare();
 
+    // Each side's time is split into opening (up to the window shown) and
+    // the first paint (the events that follow).
     Paired paired;
+    double oursOpen = 0, bareOpen = 0;
+    auto timed = [](QWidget* mainWindow, const auto& open, const auto& close, double& openSum) {
+        mainWindow->activateWindow();
+        Settle();
+        const double opening = Seconds([&] { open(); });
+        const double painting = Seconds([&] { Settle(); });
+        close();
+        openSum += opening;
+        return opening + painting;
+    };
     for (auto _ : state) {
         paired.round(
-            state,
-            [&] {
-                const double s = Seconds([&] {
-                    openOurs();
-                    Settle();
-                });
-                closeOurs();
-                return s;
-            },
-            [&] {
-                const double s = Seconds([&] {
-                    openBare();
-                    Settle();
-                });
-                closeBare();
-                return s;
-            });
+            state, [&] { return timed(main.get(), openOurs, closeOurs, oursOpen); },
+            [&] { return timed(bare.get(), openBare, closeBare, bareOpen); });
     }
     paired.report(state, 1.3);
+    const double n = double(std::max(1L, paired.rounds));
+    state.counters["ours_open_us"] = oursOpen / n * 1e6;
+    state.counters["ours_paint_us"] = (paired.ours - oursOpen) / n * 1e6;
+    state.counters["bare_open_us"] = bareOpen / n * 1e6;
+    state.counters["bare_paint_us"] = (paired.bare - bareOpen) / n * 1e6;
 }
 
 // ------------------------------------------------------ showing entries

@@ -69,7 +69,9 @@ FlagRow::FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int t
             box->setEnabled(false);
         } else {
             connect(box, &QCheckBox::toggled, this, [this] {
-                if (m_click)
+                if (m_setting)
+                    m_changed = true;
+                else if (m_click)
                     m_click();
             });
         }
@@ -89,8 +91,17 @@ int FlagRow::byte() const
 void FlagRow::setFromValue(int16_t value)
 {
     const QString bits = ZeroPad(Hex2Bin(Hex16(value)), 8);
+    // The click handler writes the byte as the boxes stand, so it runs once,
+    // when all eight are set, and only if one of them changed: each run is a
+    // text layout of the value box, and the text of the last run is the
+    // only one that stays.
+    m_setting = true;
+    m_changed = false;
     for (int i = 1; i <= 8; ++i)
         m_boxes[size_t(8 - i)]->setChecked(bits.at(i - 1) == QLatin1Char('1'));
+    m_setting = false;
+    if (m_changed && m_click)
+        m_click();
 }
 
 void FlagRow::bindTo(QLineEdit* valueBox)

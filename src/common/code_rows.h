@@ -70,7 +70,8 @@ public:
 
     // Sets the boxes from a value: the first eight binary digits of the
     // value's own hex text (ZeroPad'ed to eight) set box 7 down to box 0.
-    // A box that changes runs the row's click handler before the next is set.
+    // When a box changes, the row's click handler runs once, after all eight
+    // are set.
     void setFromValue(int16_t value);
 
     // The click handler, run whenever a box changes state (not for a
@@ -83,6 +84,8 @@ public:
 private:
     std::array<QCheckBox*, 8> m_boxes{};
     std::function<void()> m_click;
+    bool m_setting = false;  // inside setFromValue
+    bool m_changed = false;  // a box changed inside setFromValue
 };
 
 // Writes the byte of a flag row into a value box, as four hex digits.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -216,6 +217,20 @@ TEST_F(CodeRowsTest, FlagRowTakesTheLeadingBinaryDigitsOfWideValues)
         EXPECT_EQ(editor->flags->byte(), c.byte) << c.typed;
         EXPECT_TRUE(isRed(label(0))) << c.typed;
     }
+}
+
+TEST_F(CodeRowsTest, AValueThatMovesEveryBoxWritesTheValueBoxOnceWithTheWholeByte)
+{
+    open({{0x00, 0, 0}});
+    for (const char* typed : {"FF", "0"}) {
+        type(0, QString::fromLatin1(typed));
+        QSignalSpy written(editor->rows->box(0), &QLineEdit::textChanged);
+        leave(0);
+        ASSERT_EQ(written.count(), 1) << typed;
+        EXPECT_EQ(written.front().front().toString(), text(0)) << typed;
+    }
+    EXPECT_EQ(text(0), "0000");
+    EXPECT_TRUE(isBlack(label(0)));
 }
 
 TEST_F(CodeRowsTest, TickingABoxAndClearingItAgainTurnsTheRowBlack)
