@@ -271,9 +271,9 @@ QDataStream& operator>>(QDataStream& in, ProgramPlan& plan)
     return in;
 }
 
-bool WritePlan(const ProgramPlan& plan)
+bool WritePlan(const ProgramPlan& plan, const char* fileName)
 {
-    QFile file(QString::fromLatin1(kPlanFile));
+    QFile file(QString::fromLatin1(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QDataStream out(&file);
@@ -281,9 +281,9 @@ bool WritePlan(const ProgramPlan& plan)
     return out.status() == QDataStream::Ok;
 }
 
-bool ReadPlan(ProgramPlan& plan)
+bool ReadPlan(ProgramPlan& plan, const char* fileName)
 {
-    QFile file(QString::fromLatin1(kPlanFile));
+    QFile file(QString::fromLatin1(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDataStream in(&file);

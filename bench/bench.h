@@ -118,11 +118,14 @@ QMdiSubWindow* ShowBareChild(QMdiArea* area, QWidget* content, const QSize& size
 QDataStream& operator<<(QDataStream& out, const ProgramPlan& plan);
 QDataStream& operator>>(QDataStream& in, ProgramPlan& plan);
 
-// Writes and reads the plan of every window (windows.plan in the working
-// directory); a read plan has its lists shared.
+// Writes and reads a plan file in the working directory; a read plan has its
+// lists shared. windows.plan holds every window (the memory runs read it),
+// start.plan the main window and the start window only (the floor program
+// reads it: it reads no more than it shows).
 inline constexpr const char* kPlanFile = "windows.plan";
-bool WritePlan(const ProgramPlan& plan);
-bool ReadPlan(ProgramPlan& plan);
+inline constexpr const char* kStartPlanFile = "start.plan";
+bool WritePlan(const ProgramPlan& plan, const char* fileName = kPlanFile);
+bool ReadPlan(ProgramPlan& plan, const char* fileName = kPlanFile);
 
 // Processes what is pending (layout, expose and paint events, deferred
 // deletes) until the event queue is empty.

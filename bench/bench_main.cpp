@@ -5,7 +5,7 @@
 //   OLVANTA_BENCH_DIR=dir olv_bench ...   (work in dir and keep it)
 //   olv_bench --olv-memory=ours|bare   (one peak-memory run, used by the
 //                                       BM_PeakMemory benchmark)
-//   olv_bench --olv-prepare   (writes the memory image and windows.plan into
+//   olv_bench --olv-prepare   (writes the memory image and the plan files into
 //                              the working directory and ends: the set-up of
 //                              bench/start-e2e)
 #include "benchmarks.h"

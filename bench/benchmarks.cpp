@@ -628,7 +628,11 @@ int MemoryRun(const QString& side)
 
 bool PreparePlan()
 {
-    return WritePlan(Plan());
+    ProgramPlan start = Plan();
+    start.windows.clear();
+    if (const WindowPlan* w = Plan().start())
+        start.windows.push_back(*w);
+    return WritePlan(Plan()) && WritePlan(start, kStartPlanFile);
 }
 
 void RegisterBenchmarks(const QString& program)

@@ -10,9 +10,9 @@ namespace olv::bench {
 // working directory.
 void RegisterBenchmarks(const QString& program);
 
-// Writes windows.plan into the working directory: every window of the
-// program, opened and described, for the bare windows of the memory runs
-// and the floor program. Returns false when it cannot.
+// Writes windows.plan and start.plan into the working directory: every
+// window of the program, opened and described, for the bare windows of the
+// memory runs and the floor program. Returns false when it cannot.
 bool PreparePlan();
 
 // One memory run ("ours": the main window with every window of the program

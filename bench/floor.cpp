@@ -2,10 +2,10 @@
 // program shows when it starts, built the cheapest competent way. A main
 // window with the program's caption and menus and a workspace, maximised,
 // holding one child window with the start window's controls (from
-// windows.plan in the working directory, written by olv_bench
-// --olv-prepare): fonts set once on the window and inherited, every list
-// showing one shared model per distinct list. No picture, no handlers, no
-// table. bench/start-e2e starts it beside the program.
+// start.plan in the working directory, written by olv_bench --olv-prepare):
+// fonts set once on the window and inherited, every list showing one shared
+// model per distinct list. No picture, no handlers, no table.
+// bench/start-e2e starts it beside the program.
 #include "bench.h"
 
 #include <QApplication>
@@ -20,14 +20,16 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
     olv::bench::ProgramPlan plan;
-    if (!olv::bench::ReadPlan(plan) || !plan.start()) {
-        std::fprintf(stderr, "olv_floor: no start window in %s\n", olv::bench::kPlanFile);
+    if (!olv::bench::ReadPlan(plan, olv::bench::kStartPlanFile) || !plan.start()) {
+        std::fprintf(stderr, "olv_floor: no start window in %s\n", olv::bench::kStartPlanFile);
         return 2;
     }
+    // In the program's order: the main window is shown, then the start
+    // window is built and shown in it.
     QMdiArea* area = nullptr;
     std::unique_ptr<QMainWindow> main(olv::bench::BuildBareMain(plan, &area));
+    main->showMaximized();
     const olv::bench::WindowPlan& start = *plan.start();
     olv::bench::ShowBareChild(area, olv::bench::BuildBare(start), start.size);
-    main->showMaximized();
     return app.exec();
 }

@@ -70,15 +70,35 @@ QRect BackgroundPlace(const QSize& area, const QSize& picture)
     return {QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size};
 }
 
-void PaintBackground(QPainter& painter, const QSize& area)
+void PaintBackground(QPainter& painter, const QSize& area, const QRegion& exposed)
 {
     const QImage& picture = BackgroundPicture();
     if (picture.isNull())
         return;
     const QRect place = BackgroundPlace(area, picture.size());
-    if (place.size() != picture.size())
+    if (place.size() != picture.size()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, picture);
+        painter.drawImage(place, picture);
+        return;
+    }
+    // The painter would turn the indexed pixels into 32 bits by its generic
+    // conversion, at about five times the CPU time of a colour-table lookup,
+    // spread over every core, on every paint. Instead, the exposed part is
+    // looked up here, in bands of a few rows (a small 32-bit buffer, freed
+    // at once), and the bands are drawn as they are.
+    constexpr int kBandRows = 64;
+    const QList<QRgb> table = picture.colorTable();
+    const QRegion shown = (exposed.isEmpty() ? QRegion(place) : exposed).intersected(place);
+    for (const QRect& rect : shown) {
+        for (int top = rect.top(); top <= rect.bottom(); top += kBandRows) {
+            const int rows = std::min(kBandRows, rect.bottom() + 1 - top);
+            const QPoint from = QPoint(rect.left(), top) - place.topLeft();
+            QImage band(picture.constBits() + qsizetype(from.y()) * picture.bytesPerLine() + from.x(), rect.width(),
+                        rows, picture.bytesPerLine(), QImage::Format_Indexed8);
+            band.setColorTable(table);
+            painter.drawImage(QPoint(rect.left(), top), band.convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 }  // namespace olv

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 class QPainter;
@@ -12,16 +13,16 @@ class QPainter;
 namespace olv {
 
 // The picture as an indexed image over the program's own resource bytes: it
-// is never decoded, copied or converted to 32 bits; painting looks up each
-// pixel's colour in its table. A null image if the resource is not a picture
-// of the kind the program ships.
+// is never decoded, copied or kept in 32 bits. A null image if the resource
+// is not a picture of the kind the program ships.
 const QImage& BackgroundPicture();
 
 // Where a picture of `picture` size stands in an area of `area` size.
 QRect BackgroundPlace(const QSize& area, const QSize& picture);
 
-// Paints the picture at its place in an area of `area` size (the workspace's
-// colour is painted before, by the workspace).
-void PaintBackground(QPainter& painter, const QSize& area);
+// Paints the part of the picture that lies in `exposed` (all of it by
+// default) at its place in an area of `area` size (the workspace's colour is
+// painted before, by the workspace).
+void PaintBackground(QPainter& painter, const QSize& area, const QRegion& exposed = QRegion());
 
 }  // namespace olv

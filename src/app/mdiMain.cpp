@@ -68,7 +68,7 @@ protected:
     {
         QMdiArea::paintEvent(event);
         QPainter painter(viewport());
-        PaintBackground(painter, viewport()->size());
+        PaintBackground(painter, viewport()->size(), event->region());
     }
 };
 

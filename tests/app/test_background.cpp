@@ -48,12 +48,12 @@ TEST(BackgroundPlace, CentredNeverEnlargedScaledDownKeepingItsAspect)
 namespace {
 
 // The picture painted by PaintBackground over an area of one colour.
-QImage Painted(const QSize& size, QRgb colour)
+QImage Painted(const QSize& size, QRgb colour, const QRegion& exposed = QRegion())
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QPainter painter(&image);
-    PaintBackground(painter, size);
+    PaintBackground(painter, size, exposed);
     return image;
 }
 
@@ -80,6 +80,23 @@ TEST(PaintBackground, PaintsEveryPixelOfThePictureAtItsPlaceAndNothingAroundIt)
     EXPECT_NE(small.pixel(256, 58), colour);
     EXPECT_NE(small.pixel(256, 441), colour);
     EXPECT_EQ(small.pixel(256, 442), colour);
+}
+
+TEST(PaintBackground, AnExposedPartIsPaintedAsInTheWholeAndNothingElse)
+{
+    const QRgb colour = qRgb(1, 2, 3);
+    const QSize area(1100, 900);
+    const QImage whole = Painted(area, colour);
+    // Two rectangles, one across the picture's edge and across several bands
+    // of rows, one of a single pixel; and one that misses the picture.
+    const QRegion exposed = QRegion(20, 37, 300, 201) + QRegion(700, 500, 1, 1) + QRegion(0, 0, 30, 30);
+    const QImage part = Painted(area, colour, exposed);
+    int wrong = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            wrong += part.pixel(x, y) != (exposed.contains(QPoint(x, y)) ? whole.pixel(x, y) : colour);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NE(part.pixel(100, 100), colour);
 }
 
 TEST(Workspace, ShowsThePictureOnTheWorkspaceColour)
