@@ -598,6 +598,12 @@ long PeakResidentKiB()
 
 int MemoryRun(const QString& side)
 {
+    // Both sides read the plan and hold it to the end, so that what it costs
+    // (the texts and list items of every window, their shared models) is on
+    // both sides of the difference.
+    ProgramPlan plan;
+    if (!ReadPlan(plan))
+        return 2;
     std::unique_ptr<QWidget> keep;
     std::vector<std::unique_ptr<QWidget>> topLevels;
     if (side == QLatin1String("ours")) {
@@ -605,9 +611,6 @@ int MemoryRun(const QString& side)
         OpenEveryWindow(*main);
         keep = std::move(main);
     } else {
-        ProgramPlan plan;
-        if (!ReadPlan(plan))
-            return 2;
         QMdiArea* area = nullptr;
         keep.reset(BuildBareMain(plan, &area));
         keep->showMaximized();
