@@ -6,7 +6,6 @@
 #pragma once
 
 #include "editor_window.h"
-#include "window_traits.h"
 
 namespace olv {
 

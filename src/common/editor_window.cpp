@@ -39,7 +39,7 @@ EditorWindow::EditorWindow(const EditorWindowDesign& window, const EditorDesign&
         auto* report = new QPushButton(QStringLiteral("Make Report"), this);
         report->setObjectName(QStringLiteral("Command1"));
         report->setGeometry(FromTwips(window.report.button));
-        connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
+        connect(report, &QPushButton::clicked, this, [this] { makeReport(); });
     }
 
     const EditorWindowDesign::Copy& copy = window.copy;
@@ -80,7 +80,7 @@ void EditorWindow::selectEntry(int position)
     m_entryList->setCurrentIndex(position);
 }
 
-bool EditorWindow::MakeReport()
+bool EditorWindow::makeReport()
 {
     if (!m_reportDesign.bytes)
         return false;

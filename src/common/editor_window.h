@@ -7,6 +7,7 @@
 
 #include "editor_rows.h"
 #include "memory_image.h"
+#include "window_traits.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -67,7 +68,7 @@ public:
 
     // "Make Report": writes the report from the loaded values, named by the
     // entry list's texts; true when the file was written.
-    bool MakeReport();
+    bool makeReport();
 
     const ValueTable& valueTable() const { return m_values; }
 
