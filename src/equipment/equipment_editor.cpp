@@ -1,6 +1,5 @@
 #include "equipment_editor.h"
 
-
 namespace olv {
 
 EditorDesign EquipmentRows(const TableRegion& region, std::span<const RowCaption> captions,
