@@ -42,7 +42,7 @@ HighBit HighBitOf(int row)
 }
 
 const CommandDesign kDesign{
-    .className = "frmMonsterCMD", .caption = "Monster Abilities", .width = 6855, .height = 3660, .arial = false,
+    .className = "frmMonsterCMD", .caption = "Monster Abilities", .width = 6855, .height = 3660, .arial = true,
     .entryListHeight = 315, .entryNames = MonsterNameList, .rows = Rows,
     .slotRows = 1, .highBitOf = HighBitOf, .copyTop = 1680,
 };
