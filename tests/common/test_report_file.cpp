@@ -1,6 +1,6 @@
 // Replacing a report file: what stands under its name (links, FIFOs,
 // folders, sockets) and what the system says when writing fails.
-#include "report_file.h"
+#include "file_writer.h"
 
 #include <QByteArray>
 #include <QDir>
