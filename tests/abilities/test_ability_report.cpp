@@ -2,7 +2,7 @@
 // "Make Report" button of the ability detail editor writing it (or saying
 // why it could not).
 #include "ability_report.h"
-#include "fixtures.h"
+#include "editor_fixture.h"
 #include "frmAbil.h"
 
 #include <QCheckBox>
@@ -11,18 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace olv {
 namespace {
-
-using test::MemoryImage;
-using test::ShowActive;
-using test::UiCapture;
-using test::WorkDir;
 
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
 
@@ -74,11 +67,11 @@ TEST(AbilityReport, UnreadTableGivesZeros)
     EXPECT_EQ(lines[300], ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
-class MakeReport : public ::testing::Test {
+class MakeReport : public test::EditorFixture {
 protected:
     void SetUp() override
     {
-        MemoryImage image;
+        test::MemoryImage image;
         image.set(Record(0), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
         image.set(Record(1), {0x12, 0x05, 0x03, 0x10, 0xFF, 0x00, 0x81, 0x00, 0x08, 0x00, 0x0C, 0x00, 0x00, 0x00});
         image.set(Record(366), 0xFF);
@@ -88,10 +81,11 @@ protected:
         image.set(0x617EF, 200);        // the last byte read: record 511, field 14
         image.write();
         window = std::make_unique<frmAbil>();
-        ASSERT_TRUE(ShowActive(window.get()));
+        ASSERT_TRUE(test::ShowActive(window.get()));
     }
+    QWidget* editor() const override { return window.get(); }
 
-    void press() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void press() { EditorFixture::press(QStringLiteral("Command1")); }
 
     static QByteArray report()
     {
@@ -100,8 +94,7 @@ protected:
         return file.readAll();
     }
 
-    WorkDir dir;
-    UiCapture ui;
+    test::UiCapture ui;
     std::unique_ptr<frmAbil> window;
 };
 
@@ -129,21 +122,18 @@ TEST_F(MakeReport, IgnoresEditsAndReplacesTheEarlierFile)
     press();
     const QByteArray first = report();
 
-    auto* range = window->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"));
-    QTest::mouseClick(range, Qt::LeftButton);
-    QTest::keyClicks(range, QStringLiteral("9"));
-    QTest::keyClick(range, Qt::Key_Tab);
-    auto* fire = window->findChild<QCheckBox*>(QStringLiteral("cbElement(7)"));
-    QTest::mouseClick(fire, Qt::LeftButton, {}, QPoint(8, fire->height() / 2));
-    window->findChild<QComboBox*>(QStringLiteral("cboEffect"))->setCurrentIndex(9);
-    ASSERT_EQ(window->findChild<QLineEdit*>(QStringLiteral("tbValue(1)"))->text(), QStringLiteral("0009"));
-    ASSERT_TRUE(fire->isChecked());
+    typeAndLeave(0, QStringLiteral("9"));
+    clickFlag(QStringLiteral("cbElement"), 7);
+    choose(list(QStringLiteral("cboEffect")), 9);
+    ASSERT_EQ(box(0)->text(), QStringLiteral("9"));
+    ASSERT_EQ(box(1)->text(), QStringLiteral("0009"));
+    ASSERT_TRUE(flag(QStringLiteral("cbElement"), 7)->isChecked());
 
     press();
     EXPECT_EQ(report(), first);
 
     // Another ability shown makes no difference either.
-    window->findChild<QComboBox*>(QStringLiteral("cboAbility"))->setCurrentIndex(200);
+    chooseEntry(200);
     press();
     EXPECT_EQ(report(), first);
     EXPECT_EQ(ui.messages.size(), 3);

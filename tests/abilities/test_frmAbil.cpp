@@ -2,7 +2,7 @@
 // written by the test: what a user sees after start, after typing into a
 // box and leaving it, after ticking a box or choosing an item, and on the
 // clipboard.
-#include "fixtures.h"
+#include "editor_fixture.h"
 #include "frmAbil.h"
 #include "mdiMain.h"
 #include "ui.h"
@@ -22,15 +22,11 @@
 #include <memory>
 #include <ostream>
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace olv {
 namespace {
 
+using test::kBlack;
+using test::kRed;
 using test::MemoryImage;
 using test::ShowActive;
 using test::UiCapture;
@@ -50,10 +46,7 @@ MemoryImage TestImage()
     return image;
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-
-class AbilityEditor : public ::testing::Test {
+class AbilityEditor : public test::EditorFixture {
 protected:
     void SetUp() override
     {
@@ -61,20 +54,9 @@ protected:
         window = std::make_unique<frmAbil>();
         ASSERT_TRUE(ShowActive(window.get()));
     }
+    QWidget* editor() const override { return window.get(); }
 
-    template <class T>
-    T* find(const QString& name) const
-    {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QComboBox* list(const char* name) const { return find<QComboBox>(QLatin1String(name)); }
-    QLineEdit* box(int row) const { return find<QLineEdit>(ArrayName("tbValue", row)); }
-    QLabel* label(int row) const { return find<QLabel>(ArrayName("lblCodePrefix", row)); }
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
-    QCheckBox* flag(const char* name, int k) const { return find<QCheckBox>(ArrayName(name, k)); }
-    QColor colour(int row) const { return label(row)->palette().color(QPalette::WindowText); }
 
     // What stands beside a row's value box, as one text.
     QString companion(int row) const
@@ -104,36 +86,8 @@ protected:
         }
     }
 
-    void showAbility(int id)
-    {
-        find<QComboBox>(QStringLiteral("cboAbility"))->setCurrentIndex(id);
-    }
+    void showAbility(int id) { chooseEntry(id); }
 
-    // Clicks into the box, replaces its text by typing and leaves it by Tab.
-    void typeAndLeave(int row, const QString& text)
-    {
-        typeInto(row, text);
-        QTest::keyClick(box(row), Qt::Key_Tab);
-        ASSERT_FALSE(box(row)->hasFocus());
-    }
-    void typeInto(int row, const QString& text)
-    {
-        QLineEdit* b = box(row);
-        QTest::mouseClick(b, Qt::LeftButton);
-        ASSERT_TRUE(b->hasFocus());
-        QTest::keyClick(b, Qt::Key_End);
-        QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text);
-    }
-    void clickFlag(const char* name, int k)
-    {
-        QCheckBox* b = flag(name, k);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    }
-
-    WorkDir dir;
     UiCapture ui;
     std::unique_ptr<frmAbil> window;
 };
