@@ -1,18 +1,19 @@
-// The editors the monkey drives. An editor joins with its rows, entry list,
-// lists, flag rows and buttons by object name, the address of its rows and
-// what its command button must do.
+// The registry of editor profiles: one function per editor and one line for
+// it in Editors(). The shared editor suite and the monkey run over every
+// editor listed there. See editor_profile.h for what each field means.
+#include "editor_profile.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
-#include "monkey.h"
 #include "ui.h"
 
 #include <QComboBox>
 #include <QFile>
 
-namespace olv::monkey {
+namespace olv::test {
 
 namespace {
 
+// The five flag rows of both ability editors, on rows 3 to 7.
 std::vector<FlagProfile> AbilityFlagRows()
 {
     return {{QStringLiteral("cbByte4Flags"), 3},
@@ -56,26 +57,6 @@ QString CheckAbilityReport(QWidget* editor, const QByteArray& image, const QStri
     return {};
 }
 
-EditorProfile AbilityDetailEditor()
-{
-    EditorProfile p;
-    p.name = QStringLiteral("frmAbil");
-    p.menuAction = QStringLiteral("mnuAbil");
-    p.create = [] { return new frmAbil; };
-    p.rows = 14;
-    p.entries = 367;
-    p.address = [](int row, int entry) { return 0x5FBF0u + 14u * uint32_t(entry) + uint32_t(row); };
-    p.lists = {
-        {QStringLiteral("cboEffect"), 1}, {QStringLiteral("cboTypeAbility"), 8}, {QStringLiteral("cboAddStatus"), 11}};
-    p.flagRows = AbilityFlagRows();
-    p.commandButton = QStringLiteral("Command1");
-    p.checkCommand = CheckAbilityReport;
-    p.table =
-        EditorProfile::Table{512, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil*>(w)->valueTable(); }};
-    return p;
-}
-
 // "T?": the explanation of the T flags, nothing else.
 QString CheckTExplanation(QWidget*, const QByteArray&, const QStringList& messages, const QStringList& captions)
 {
@@ -90,6 +71,31 @@ QString CheckTExplanation(QWidget*, const QByteArray&, const QStringList& messag
     return {};
 }
 
+// The ability detail editor: 14 byte rows of the records at 5FBF0, ability
+// 000 to 16E listed, opening on 001; lists on rows 1, 8 and 11.
+EditorProfile AbilityDetailEditor()
+{
+    EditorProfile p;
+    p.name = QStringLiteral("frmAbil");
+    p.menuAction = QStringLiteral("mnuAbil");
+    p.create = [] { return new frmAbil; };
+    p.rows = 14;
+    p.entries = 367;
+    p.firstEntry = 1;
+    p.address = ByteRows(0x5FBF0, 14);
+    p.lists = {
+        {QStringLiteral("cboEffect"), 1}, {QStringLiteral("cboTypeAbility"), 8}, {QStringLiteral("cboAddStatus"), 11}};
+    p.flagRows = AbilityFlagRows();
+    p.commandButton = QStringLiteral("Command1");
+    p.checkCommand = CheckAbilityReport;
+    p.table =
+        EditorProfile::Table{512, [](int row) { return row + 1; },
+                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil*>(w)->valueTable(); }};
+    return p;
+}
+
+// The ability common editor: 8 byte rows of the records at 5EBF8, ids 001
+// to 1FF listed from position 0.
 EditorProfile AbilityCommonEditor()
 {
     EditorProfile p;
@@ -98,7 +104,7 @@ EditorProfile AbilityCommonEditor()
     p.create = [] { return new frmAbil2; };
     p.rows = 8;
     p.entries = 511;
-    p.address = [](int row, int entry) { return 0x5EBF8u + 8u * uint32_t(entry) + uint32_t(row); };
+    p.address = ByteRows(0x5EBF8, 8);
     p.flagRows = AbilityFlagRows();
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckTExplanation;
@@ -112,7 +118,10 @@ EditorProfile AbilityCommonEditor()
 
 std::vector<EditorProfile> Editors()
 {
-    return {AbilityDetailEditor(), AbilityCommonEditor()};
+    return {
+        AbilityDetailEditor(),
+        AbilityCommonEditor(),
+    };
 }
 
-}  // namespace olv::monkey
+}  // namespace olv::test
