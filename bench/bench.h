@@ -24,9 +24,12 @@ struct BenchEditor {
     // A value box and the flag row that follows it (flagRow empty: none).
     const char* flagBox = nullptr;
     const char* flagRow = nullptr;
-    // A list and the value box it writes (empty: none).
+    // A list and the value box it writes (empty: none), and the two
+    // positions chosen in turn.
     const char* list = nullptr;
     const char* listBox = nullptr;
+    int listFrom = 5;
+    int listTo = 6;
     // The button that writes the report (empty: no report).
     const char* reportButton = nullptr;
     // The editor the program starts on.

@@ -260,20 +260,34 @@ void BM_ListChoice(benchmark::State& state, const BenchEditor* editor)
     w->show();
     Settle();
     auto* list = Find<QComboBox>(w.get(), editor->list);
-    auto* box = Find<QLineEdit>(w.get(), editor->listBox);
-    const int a = 5, b = 6;
-    list->setCurrentIndex(a);
-    const QString textA = box->text();
-    list->setCurrentIndex(b);
-    const QString textB = box->text();
+    Find<QLineEdit>(w.get(), editor->listBox);
+    const int a = editor->listFrom, b = editor->listTo;
 
-    auto bareWrites = [&](int position, const QString& text) {
-        {
-            const QSignalBlocker blocker(list);
-            list->setCurrentIndex(position);
-        }
-        const QSignalBlocker blocker(box);
-        box->setText(text);
+    // What the controls hold after each choice; the baseline writes the list
+    // and every control that differs between the two (the value box, and
+    // where a choice also moves other controls, those too).
+    std::vector<QWidget*> controls;
+    for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c != list)
+            controls.push_back(c);
+    auto statesAfter = [&](int position) {
+        list->setCurrentIndex(position);
+        std::vector<Shown> s;
+        for (QWidget* c : controls)
+            s.push_back(StateOf(c));
+        return s;
+    };
+    const std::vector<Shown> atA = statesAfter(a);
+    const std::vector<Shown> atB = statesAfter(b);
+    std::vector<size_t> varying;
+    for (size_t j = 0; j < controls.size(); ++j)
+        if (atA[j] != atB[j])
+            varying.push_back(j);
+
+    auto bareWrites = [&](int position, const std::vector<Shown>& shown) {
+        SetBlocked(list, position);
+        for (size_t j : varying)
+            SetBlocked(controls[j], shown[j]);
     };
 
     Paired paired;
@@ -281,9 +295,10 @@ void BM_ListChoice(benchmark::State& state, const BenchEditor* editor)
         paired.round(
             state,
             [&] { return Seconds([&] { list->setCurrentIndex(a); }) + Seconds([&] { list->setCurrentIndex(b); }); },
-            [&] { return Seconds([&] { bareWrites(a, textA); }) + Seconds([&] { bareWrites(b, textB); }); });
+            [&] { return Seconds([&] { bareWrites(a, atA); }) + Seconds([&] { bareWrites(b, atB); }); });
     }
     paired.report(state, 3.0);
+    state.counters["controls_written"] = double(varying.size());
 }
 
 // ----------------------------------------------------------------- report

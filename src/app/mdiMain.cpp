@@ -57,6 +57,9 @@ public:
     explicit Workspace(QWidget* parent) : QMdiArea(parent), m_picture(QStringLiteral(":/olvanta/background.png"))
     {
         setBackground(palette().brush(QPalette::Dark));
+        // A child window that stands out of the area can be scrolled into view.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
 protected:
@@ -104,6 +107,9 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_area(new Workspace(th
     setWindowTitle(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
     m_area->setObjectName(QStringLiteral("mdiArea"));
+    // A maximised window does not maximise the next one brought forward:
+    // most windows have a fixed size and no maximise button.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     buildMenus();
 
@@ -220,7 +226,9 @@ QWidget* mdiMain::showWindow(const QString& actionName)
         content->resize(designSize);
         if (!sizable)
             content->setFixedSize(designSize);
-        sub->adjustSize();
+        // A sizable window's content has no layout to give its size: it
+        // opens at its design size around which the frame is fitted.
+        sub->resize(designSize.grownBy(sub->contentsMargins()));
         if (!sizable) {
             sub->setFixedSize(sub->size());
             // A fixed window offers no sizing in its system menu.

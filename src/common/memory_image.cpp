@@ -3,6 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace olv {
 
 ValueTable::ValueTable(int fields, int records)
@@ -24,6 +31,69 @@ void ValueTable::set(int field, int record, int32_t value)
     m_values[size_t(record) * size_t(m_fields) + size_t(field)] = value;
 }
 
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Why a name that exists cannot serve as the memory image, or empty when it
+// is a regular file. A FIFO, socket or device is never opened: opening one
+// can block or act on the device.
+QString NotARegularFile(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return qt_error_string(EISDIR);
+    return QStringLiteral("not a regular file");
+}
+
+// Reads [base, base + size) of the file `name` into `data`, which holds
+// zeros; bytes at or past the end of the file are left alone. Returns why the
+// file could not be read, or empty when it was read or does not exist.
+//
+// The name is looked at before it is opened, and opened without waiting, so
+// that no kind of file can hold the program up.
+QString ReadRegularFile(const QByteArray& name, uint32_t base, char* data, uint32_t size)
+{
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT ? QString() : qt_error_string(errno);
+    if (QString reason = NotARegularFile(info); !reason.isEmpty())
+        return reason;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? QString() : qt_error_string(errno);
+
+    QString reason = ::fstat(fd, &info) == 0 ? NotARegularFile(info) : qt_error_string(errno);
+    uint32_t done = 0;
+    while (reason.isEmpty() && done < size && off_t(base) + off_t(done) < info.st_size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, off_t(base) + off_t(done));
+        if (got == 0)
+            break;
+        if (got > 0)
+            done += uint32_t(got);
+        else if (errno != EINTR)
+            reason = qt_error_string(errno);
+    }
+    ::close(fd);
+    return reason;
+}
+
+}  // namespace
+
+QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QString* error)
+{
+    QByteArray bytes(qsizetype(size), '\0');
+    const QString reason = ReadRegularFile(QFile::encodeName(path), base, bytes.data(), size);
+    if (!reason.isEmpty())
+        bytes.fill('\0');
+    if (error)
+        *error = reason;
+    return bytes;
+}
+
+#else
+
 QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QString* error)
 {
     QByteArray bytes(qsizetype(size), '\0');
@@ -33,9 +103,12 @@ QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QSt
     QFile file(path);
     if (!file.exists())
         return bytes;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QFileInfo(path).isDir() ? QStringLiteral("Is a directory") : file.errorString();
+            *error = info.isDir() ? QStringLiteral("Is a directory")
+                   : !info.isFile() ? QStringLiteral("not a regular file")
+                                    : file.errorString();
         return bytes;
     }
     if (qint64(base) < file.size() && file.seek(base)) {
@@ -48,6 +121,8 @@ QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QSt
     file.close();
     return bytes;
 }
+
+#endif
 
 namespace {
 

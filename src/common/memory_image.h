@@ -86,9 +86,11 @@ private:
 
 // The bytes of [base, base + size) of the image at `path`, in one read; bytes
 // at or past the end of the file are 0, and so is everything when the file
-// does not exist. When a file of that name exists but cannot be read (a
-// folder, no right to read it), the result is all zeros and `error`, if
-// given, receives the system's reason; otherwise `error` is left empty.
+// does not exist. Only a regular file (or a link to one) is opened. When the
+// name stands for anything else (a folder, a FIFO, a socket, a device) or
+// cannot be looked up or read (no right to search its folder or to read it),
+// the result is all zeros and `error`, if given, receives the reason ("not a
+// regular file", or the system's text); otherwise `error` is left empty.
 QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QString* error = nullptr);
 
 // Spreads a region's bytes over a value table by the region's field layout.

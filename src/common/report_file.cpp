@@ -1,22 +1,14 @@
 #include "report_file.h"
 
+#include "file_writer.h"
 #include "ui.h"
-
-#include <QSaveFile>
 
 namespace olv {
 
 bool WriteReportFile(QWidget* parent, const QString& name, const QByteArray& bytes)
 {
-    QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written)
-        written = file.write(bytes) == bytes.size();
-    if (written)
-        written = file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const QString reason = WriteFileReplacing(name, bytes);
+    if (!reason.isEmpty()) {
         ShowMessage(parent, QStringLiteral("%1 could not be written: %2").arg(name, reason));
         return false;
     }

@@ -1,18 +1,15 @@
 // Writing a report file into the working directory.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "file_writer.h"
 
 class QWidget;
 
 namespace olv {
 
-// Writes `bytes` as the file `name` (a bare name: the working directory),
-// replacing a file of that name only once the whole text is written, so that
-// an earlier report stays whole when writing fails. Then shows
-// "<name> written". On failure shows a message naming the file and the
-// system's reason instead, and returns false.
+// Writes `bytes` as the file `name` (a bare name: the working directory) by
+// WriteFileReplacing, then shows "<name> written". On failure shows a message
+// naming the file and the reason instead, and returns false.
 bool WriteReportFile(QWidget* parent, const QString& name, const QByteArray& bytes);
 
 }  // namespace olv

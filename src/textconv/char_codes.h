@@ -1,8 +1,6 @@
-// The game's character codes: 63 characters, each shown as two upper-case
-// hexadecimal digits. Digits "1" to "9" are 01 to 09 (there is no "0"),
-// "A" to "Z" are 0A to 23, "a" to "z" are 24 to 3D, a blank is FA and "#"
-// is FE. Everything else is outside the table: it converts to a substitute
-// and sounds the beep (through olv::Beep, so tests can count it).
+// The game's character codes as the text converter uses them: the
+// conversions of char_table.h, sounding the beep once for every character
+// outside the table (through olv::Beep, so tests can count it).
 #pragma once
 
 #include <QChar>

@@ -2,7 +2,7 @@
 // "Make Report" button of the ability detail editor writing it (or saying
 // why it could not).
 #include "ability_report.h"
-#include "editor_fixture.h"
+#include "editor_window.h"
 #include "frmAbil.h"
 
 #include <QCheckBox>
@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace olv {
 namespace {
@@ -67,7 +70,7 @@ TEST(AbilityReport, UnreadTableGivesZeros)
     EXPECT_EQ(lines[300], ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
-class MakeReport : public test::EditorFixture {
+class MakeReport : public test::EditorWindowTest<frmAbil> {
 protected:
     void SetUp() override
     {
@@ -79,23 +82,13 @@ protected:
         image.set(Record(367), 7);      // between the last ability and the job table
         image.set(0x610B8, {0xA6, 0x01});  // the job table's first bytes: record 380
         image.set(0x617EF, 200);        // the last byte read: record 511, field 14
-        image.write();
-        window = std::make_unique<frmAbil>();
-        ASSERT_TRUE(test::ShowActive(window.get()));
+        open(image);
     }
-    QWidget* editor() const override { return window.get(); }
 
     void press() { EditorFixture::press(QStringLiteral("Command1")); }
-
-    static QByteArray report()
-    {
-        QFile file(QStringLiteral("FFTABIL.CSV"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
+    static QByteArray report() { return fileBytes(QStringLiteral("FFTABIL.CSV")); }
 
     test::UiCapture ui;
-    std::unique_ptr<frmAbil> window;
 };
 
 TEST_F(MakeReport, WritesTheLoadedTableAndSaysSo)
@@ -141,25 +134,25 @@ TEST_F(MakeReport, IgnoresEditsAndReplacesTheEarlierFile)
 
 TEST_F(MakeReport, FileThatCannotBeWrittenIsNamedAndTheEditorGoesOn)
 {
-    // A directory stands where the report should go: no user, root
-    // included, can replace it by a file.
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("FFTABIL.CSV")));
+    expectReportRefusedByDirectory(QStringLiteral("FFTABIL.CSV"), QStringLiteral("Command1"), ui.messages);
+    ExpectShape(Lines(report()));
+}
+
+TEST_F(MakeReport, NameLinkedToAFifoIsRefusedAndTheFifoStays)
+{
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(::symlink("pipe", "FFTABIL.CSV"), 0);
     press();
 
     ASSERT_EQ(ui.messages.size(), 1);
-    const QString message = ui.messages.first();
-    const QString prefix = QStringLiteral("FFTABIL.CSV could not be written: ");
-    EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
-    EXPECT_GT(message.size(), prefix.size()) << "no reason given";
-    EXPECT_FALSE(ui.messages.contains(QStringLiteral("FFTABIL.CSV written")));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("FFTABIL.CSV")).isDir());
-    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{QStringLiteral("FFTMEM.BIN")}) << "no file left behind";
-
-    // Once the way is free the same window writes the report.
-    ASSERT_TRUE(QDir().rmdir(QStringLiteral("FFTABIL.CSV")));
-    press();
-    EXPECT_EQ(ui.messages.last(), QStringLiteral("FFTABIL.CSV written"));
-    ExpectShape(Lines(report()));
+    EXPECT_EQ(ui.messages[0].toStdString(), "FFTABIL.CSV could not be written: not a regular file");
+    struct stat info;
+    ASSERT_EQ(::lstat("FFTABIL.CSV", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::lstat("pipe", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{QStringLiteral("FFTABIL.CSV"), QStringLiteral("FFTMEM.BIN"), QStringLiteral("pipe")}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // written by the test: what a user sees after start, after typing into a
 // box and leaving it, after ticking a box or choosing an item, and on the
 // clipboard.
-#include "editor_fixture.h"
+#include "editor_window.h"
 #include "frmAbil.h"
 #include "mdiMain.h"
 #include "ui.h"
@@ -29,6 +29,7 @@ using test::kBlack;
 using test::kRed;
 using test::MemoryImage;
 using test::ShowActive;
+using test::TypingCase;
 using test::UiCapture;
 using test::WorkDir;
 
@@ -46,50 +47,25 @@ MemoryImage TestImage()
     return image;
 }
 
-class AbilityEditor : public test::EditorFixture {
+class AbilityEditor : public test::EditorWindowTest<frmAbil> {
 protected:
     void SetUp() override
     {
-        TestImage().write();
-        window = std::make_unique<frmAbil>();
-        ASSERT_TRUE(ShowActive(window.get()));
+        describe(test::Profile(QStringLiteral("frmAbil")));
+        open(TestImage());
     }
-    QWidget* editor() const override { return window.get(); }
 
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
-
-    // What stands beside a row's value box, as one text.
-    QString companion(int row) const
+    // Beside a row without list or flag row: its help caption.
+    QString companion(int row) const override
     {
-        static const char* const kFlagNames[] = {"cbByte4Flags", "cbTargetFlags", "cbByte6Flags",
-                                                 "cbByte7Flags", "cbElement"};
-        switch (row) {
-        case 1:
-            return QStringLiteral("item %1").arg(list("cboEffect")->currentIndex());
-        case 8:
-            return QStringLiteral("item %1").arg(list("cboTypeAbility")->currentIndex());
-        case 11:
-            return QStringLiteral("item %1").arg(list("cboAddStatus")->currentIndex());
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7: {
-            int byte = 0;
-            for (int k = 0; k < 8; ++k)
-                if (flag(kFlagNames[row - 3], k)->isChecked())
-                    byte |= 1 << k;
-            return QStringLiteral("flags ") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-        }
-        default:
-            return help(row)->text();
-        }
+        const QString shown = EditorFixture::companion(row);
+        return shown.isEmpty() ? help(row)->text() : shown;
     }
 
     void showAbility(int id) { chooseEntry(id); }
 
     UiCapture ui;
-    std::unique_ptr<frmAbil> window;
 };
 
 TEST_F(AbilityEditor, OpensOnAbilityOneWithLoadedValues)
@@ -123,10 +99,7 @@ TEST_F(AbilityEditor, OpensOnAbilityOneWithLoadedValues)
 
 TEST_F(AbilityEditor, ControlsStandAtTheirPlacesInTheirFonts)
 {
-    const struct {
-        const char* name;
-        QRect twips;
-    } places[] = {
+    expectPlaces({
         {"cboAbility", {120, 240, 2775, 330}},      {"Command1", {6480, 0, 1215, 495}},
         {"cbCopy", {10440, 0, 1215, 495}},          {"Label1(14)", {9960, 480, 1695, 1215}},
         {"Label1(13)", {120, 5400, 1815, 255}},     {"lblCodePrefix(13)", {2040, 5400, 975, 255}},
@@ -134,23 +107,11 @@ TEST_F(AbilityEditor, ControlsStandAtTheirPlacesInTheirFonts)
         {"cboEffect", {3840, 1080, 2535, 330}},     {"cboTypeAbility", {3840, 3600, 7815, 330}},
         {"cboAddStatus", {3840, 4680, 7095, 330}},  {"cbByte4Flags(0)", {3840, 1800, 1455, 255}},
         {"cbTargetFlags(3)", {6960, 2160, 1215, 255}}, {"cbElement(7)", {9600, 3240, 615, 255}},
-    };
-    for (const auto& p : places) {
-        QWidget* w = find<QWidget>(QLatin1String(p.name));
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), TwipRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height())) << p.name;
-    }
-    for (const char* name : {"lblCodePrefix(4)", "tbValue(4)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Courier")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75) << name;
-    }
-    for (const char* name : {"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy",
-                             "Command1", "Label1(14)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25) << name;
-    }
+    });
+    expectFont({"lblCodePrefix(4)", "tbValue(4)"}, "Courier", 9.75);
+    expectFont({"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy", "Command1",
+                "Label1(14)"},
+               "Arial", 8.25);
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label1(9)"))->text(), QStringLiteral("BA+09 - \"K\" value"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Make Report"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("cbCopy"))->text(), QStringLiteral("Copy Codes"));
@@ -228,10 +189,7 @@ TEST_F(AbilityEditor, CopyPutsChangedRowsInRowOrder)
     typeAndLeave(10, QString());           // emptied
     typeInto(13, QStringLiteral("ff"));    // still in the box when Copy is pressed
 
-    QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
-
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3005FBFE 12\r\n"
+    EXPECT_EQ(copied(), QStringLiteral("3005FBFE 12\r\n"
                                                                 "3005FC05 0080\r\n"
                                                                 "3005FC08 \r\n"
                                                                 "3005FC09 0001\r\n"
@@ -241,38 +199,13 @@ TEST_F(AbilityEditor, CopyPutsChangedRowsInRowOrder)
     EXPECT_EQ(companion(10), QStringLiteral("Q = 0"));
 }
 
-// Typing into a box and leaving it.
-struct TypingCase {
-    const char* name;
-    int ability;
-    int row;
-    const char* typed;
-    const char* text;       // the box's text afterwards
-    const char* companion;  // what stands beside it afterwards
-};
-
-void PrintTo(const TypingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
+// Typing into a box and leaving it: no other row, list, flag row or help
+// caption moves.
 class TypingIntoARow : public AbilityEditor, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypingIntoARow, LeavesTheBoxAndItsCompanionAsExpected)
 {
-    const TypingCase& c = GetParam();
-    if (c.ability != 1)
-        showAbility(c.ability);
-    typeAndLeave(c.row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(box(c.row)->text(), QString::fromLatin1(c.text));
-    EXPECT_EQ(companion(c.row), QString::fromLatin1(c.companion));
-    // Every case ends on a text other than the loaded one.
-    EXPECT_EQ(colour(c.row), kRed);
-    for (int row = 0; row < frmAbil::kRows; ++row) {
-        if (row != c.row) {
-            EXPECT_EQ(colour(row), kBlack) << row;
-        }
-    }
+    expectTyping(GetParam(), frmAbil::kRows);
 }
 
 const TypingCase kTypingCases[] = {

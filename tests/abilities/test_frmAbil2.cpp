@@ -1,7 +1,7 @@
 // The ability common editor through its real window, over a memory image
 // written by each test: opening, entries, the JP cost and learn captions, the
 // flag rows, "T?" and copying.
-#include "editor_fixture.h"
+#include "editor_window.h"
 #include "frmAbil2.h"
 #include "ui.h"
 
@@ -24,21 +24,12 @@ namespace {
 constexpr uint32_t kRecord0 = 0x5EBF8;  // ability id 001
 uint32_t RecordAddress(int position) { return kRecord0 + 8u * uint32_t(position); }
 
-class Abil2Test : public test::EditorFixture {
+// open(image) opens the window over `image` (no FFTMEM.BIN at all when
+// absent).
+class Abil2Test : public test::EditorWindowTest<frmAbil2> {
 protected:
-    // Opens the window over `image` (no FFTMEM.BIN at all when empty).
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        if (image)
-            image->write();
-        window = std::make_unique<frmAbil2>();
-        ASSERT_TRUE(test::ShowActive(window.get()));
-    }
-    QWidget* editor() const override { return window.get(); }
-
+    void SetUp() override { describe(test::Profile(QStringLiteral("frmAbil2"))); }
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
-
-    std::unique_ptr<frmAbil2> window;
 };
 
 // ------------------------------------------------------------- opening
@@ -284,7 +275,7 @@ TEST_F(Abil2Test, FlagRowsFollowTheirValueBoxOnLeaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << " loaded " << int(c.loaded) << " typed " << c.typed);
-        window.reset();
+        close();
         test::MemoryImage image;
         image.set(RecordAddress(0) + uint32_t(c.row), c.loaded);
         open(image);
@@ -394,17 +385,15 @@ TEST_F(Abil2Test, CopyLeavesTheFocusedBoxFirst)
 {
     open();
     typeInto(6, QStringLiteral("ff"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
+    const QString copiedText = copied();
     EXPECT_EQ(box(6)->text(), "00FF");
-    EXPECT_EQ(QApplication::clipboard()->text(), "3005EBFE 00FF\r\n");
+    EXPECT_EQ(copiedText, "3005EBFE 00FF\r\n");
 }
 
 TEST_F(Abil2Test, CopyWithNoChangedRowPutsAnEmptyText)
 {
     open();
-    QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), "");
+    EXPECT_EQ(copied(), "");
 }
 
 }  // namespace

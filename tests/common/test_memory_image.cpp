@@ -4,7 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace olv;
 using olv::test::MemoryImage;
@@ -144,4 +152,41 @@ TEST(MemoryImage, UnreadableImageReadsZerosAndIsReportedOnce)
     EXPECT_TRUE(ui.messages[0].contains(QLatin1String("FFTMEM.BIN")));
     EXPECT_TRUE(ui.messages[0].contains(QLatin1String("directory")));
     EXPECT_EQ(ui.captions[0], "Olvanta");
+}
+
+TEST(MemoryImage, FifoImageIsNotWaitedForAndIsReportedOnce)
+{
+    using namespace std::chrono_literals;
+    WorkDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.file(QString::fromLatin1(kMemoryImageName)));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+    UiCapture ui;
+
+    // Should the loader wait in open(), a writer lets it go after a second
+    // and the test fails instead of hanging.
+    std::promise<void> loaded;
+    std::atomic<bool> blocked{false};
+    std::thread watchdog([&blocked, &fifo, done = loaded.get_future()] {
+        if (done.wait_for(1s) == std::future_status::ready)
+            return;
+        blocked = true;
+        while (done.wait_for(100ms) != std::future_status::ready) {
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+    });
+    const ValueTable table = LoadTable(regions::Weapons);
+    loaded.set_value();
+    watchdog.join();
+
+    EXPECT_FALSE(blocked) << "the loader waited for a writer";
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].toStdString(), "FFTMEM.BIN could not be read: not a regular file");
+    for (int r = 0; r < table.records(); ++r)
+        for (int f = 0; f < table.fields(); ++f)
+            ASSERT_EQ(table.at(f, r), 0);
+    struct stat info;
+    ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

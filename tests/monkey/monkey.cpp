@@ -246,11 +246,9 @@ private:
     // Emulates choosing in a list as the user does: the list takes the focus
     // (the click), then the item is chosen from the open list or with a key.
     // `atChoice` receives the list's position once it has the focus (the
-    // click may have refreshed the row it follows), right before the choice,
-    // and `textsAtChoice` the value boxes' texts then.
+    // click may have refreshed the row it follows), right before the choice.
     QString choose(QComboBox* list, int count, QString& what, int& atChoice,
-                   std::vector<QString>* textsAtChoice = nullptr);
-
+                   const std::function<void()>& atFocus = {});
 
     QString randomText(int length);
     QPoint middle(QWidget* w) const { return w->rect().center(); }
@@ -280,10 +278,12 @@ private:
     struct List {
         ListProfile profile;
         QComboBox* list = nullptr;
+        std::array<QCheckBox*, 8> highBits{};  // the boxes of its high-bit row, if any
     };
     std::vector<List> m_lists;
-    const Flags* flagsNamed(const QString& name) const;
     std::vector<Action> m_actions;  // weighted: an action appears as often as it is chosen
+    // The last list chosen in writes nothing, nor does leaving a box for it.
+    bool m_lastChoiceWritesNothing = false;
 };
 
 void Session::makeImage()
@@ -408,13 +408,22 @@ QString Session::findControls()
         auto* list = m_editor->findChild<QComboBox*>(profile.name);
         if (!list)
             return missing(profile.name);
-        m_lists.push_back({profile, list});
+        List l{profile, list, {}};
+        if (profile.highBit) {
+            for (int k = 0; k < 8; ++k) {
+                const QString name = QStringLiteral("%1(%2)").arg(profile.highBit->flagRow).arg(k);
+                l.highBits[size_t(k)] = m_editor->findChild<QCheckBox*>(name);
+                if (!l.highBits[size_t(k)])
+                    return missing(name);
+            }
+        }
+        m_lists.push_back(l);
     }
 
     auto add = [this](Action a, int weight) { m_actions.insert(m_actions.end(), size_t(weight), a); };
     add(Action::Type, 34);
     add(Action::Leave, 10);
-    if (std::any_of(m_flags.begin(), m_flags.end(), [](const Flags& f) { return !f.profile.highBit; }))
+    if (!m_flags.empty())
         add(Action::Tick, 16);
     if (!m_lists.empty())
         add(Action::ChooseItem, 12);
@@ -547,6 +556,17 @@ QString Session::checkShown() const
         if (m_labels[size_t(row)]->palette().color(QPalette::WindowText) != kBlack)
             return QStringLiteral("after entry %1 was shown, address label %2 is not black").arg(e).arg(row);
     }
+    for (const List& l : m_lists) {
+        if (!l.profile.shownPosition)
+            continue;
+        const int expected = l.profile.shownPosition(loaded(l.profile.row, e));
+        if (l.list->currentIndex() != expected)
+            return QStringLiteral("after entry %1 was shown, %2 shows position %3, not %4")
+                .arg(e)
+                .arg(l.profile.name)
+                .arg(l.list->currentIndex())
+                .arg(expected);
+    }
     return {};
 }
 
@@ -597,6 +617,8 @@ QString Session::typeInto(QString& what)
         return QStringLiteral("clicking value box %1 did not give it the focus").arg(row);
     if (QString f = checkProgramWrites(beforeClick, -1); !f.isEmpty())
         return f;
+    if (!m_p.refreshOnLeave && texts() != beforeClick)
+        return QStringLiteral("clicking value box %1 changed a box, though leaving a box refreshes nothing").arg(row);
 
     const std::vector<QString> before = texts();
     if (replace) {
@@ -655,23 +677,27 @@ QString Session::leave(QString& what)
 
 QString Session::tick(QString& what)
 {
-    std::vector<std::pair<const Flags*, int>> enabled;
+    std::vector<std::pair<const Flags*, int>> boxes;
     for (const Flags& f : m_flags)
         for (int k = 0; k < 8; ++k)
-            if (f.boxes[size_t(k)]->isEnabled())
-                enabled.emplace_back(&f, k);
-    if (enabled.empty()) {
-        what = QStringLiteral("(no enabled check box)");
-        g_log += what.toStdString() + "\n";
-        return {};
-    }
-    const auto [flags, k] = pick(enabled);
+            boxes.emplace_back(&f, k);
+    const auto [flags, k] = pick(boxes);
     QCheckBox* box = flags->boxes[size_t(k)];
-    what =
-        QStringLiteral("click %1(%2), now %3").arg(flags->profile.name).arg(k).arg(box->isChecked() ? "ticked" : "clear");
+    what = QStringLiteral("click %1(%2), now %3%4")
+               .arg(flags->profile.name)
+               .arg(k)
+               .arg(box->isChecked() ? "ticked" : "clear", box->isEnabled() ? "" : ", disabled");
     g_log += what.toStdString() + "\n";
 
     const QPoint onIndicator(6, box->height() / 2);
+    if (!box->isEnabled()) {
+        QTest::mousePress(box, Qt::LeftButton, {}, onIndicator);  // the press may leave a value box first
+        const bool was = box->isChecked();
+        QTest::mouseRelease(box, Qt::LeftButton, {}, onIndicator);
+        if (box->isChecked() != was)
+            return QStringLiteral("clicking the disabled %1(%2) changed it").arg(flags->profile.name).arg(k);
+        return {};
+    }
     QTest::mousePress(box, Qt::LeftButton, {}, onIndicator);  // the press may leave a value box first
     const bool pressed = box->isChecked();
     QTest::mouseRelease(box, Qt::LeftButton, {}, onIndicator);
@@ -691,15 +717,15 @@ QString Session::tick(QString& what)
 }
 
 QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice,
-                       std::vector<QString>* textsAtChoice)
+                        const std::function<void()>& atFocus)
 {
     const uint64_t k = below(100);
     list->setFocus(Qt::MouseFocusReason);  // the click on the list
     if (QApplication::focusWidget() != list)
         return QStringLiteral("%1 did not take the focus").arg(list->objectName());
     atChoice = list->currentIndex();
-    if (textsAtChoice)
-        *textsAtChoice = texts();
+    if (atFocus)
+        atFocus();
     if (k < 70) {
         const int position = int(below(uint64_t(count)));
         what += QStringLiteral(": item %1 from the open list").arg(position);
@@ -736,10 +762,18 @@ QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice
 QString Session::chooseItem(QString& what)
 {
     const List& l = pick(m_lists);
+    m_lastChoiceWritesNothing = !l.profile.writes && !m_p.refreshOnLeave;
     what = QStringLiteral("choose in %1 (at %2)").arg(l.profile.name).arg(l.list->currentIndex());
     int before = -1;
-    std::vector<QString> textsBefore;
-    if (QString f = choose(l.list, l.list->count(), what, before, &textsBefore); !f.isEmpty())
+    std::vector<QString> textsBefore;   // the value boxes as the choice finds them
+    std::array<bool, 8> bitsBefore{};  // the high-bit boxes then
+    auto keep = [&] {
+        textsBefore = texts();
+        if (l.profile.highBit)
+            for (int k = 0; k < 8; ++k)
+                bitsBefore[size_t(k)] = l.highBits[size_t(k)]->isChecked();
+    };
+    if (QString f = choose(l.list, l.list->count(), what, before, keep); !f.isEmpty())
         return f;
     const int now = l.list->currentIndex();
     if (now == before)
@@ -747,23 +781,25 @@ QString Session::chooseItem(QString& what)
     if (now < 0)
         return QStringLiteral("%1 shows no item after a choice").arg(l.profile.name);
     const QString choice = QStringLiteral("choosing item %1 of %2").arg(now).arg(l.profile.name);
+    // A choice changes its own row (a list with writer), its high-bit row
+    // (a slot list) and no other.
     std::vector<QString> expected = textsBefore;
     if (l.profile.writes)
         expected[size_t(l.profile.row)] = l.profile.text ? l.profile.text(now) : Hex(uint32_t(now), 4);
-    if (l.profile.highBit) {
-        const Flags* high = flagsNamed(l.profile.highBit->flagRow);
-        if (!high)
-            return QStringLiteral("the profile names no flag row %1").arg(l.profile.highBit->flagRow);
-        if (high->boxes[size_t(l.profile.highBit->box)]->isChecked() != (now > 255))
-            return QStringLiteral("%1 left %2(%3) %4")
-                .arg(choice, high->profile.name)
-                .arg(l.profile.highBit->box)
-                .arg(now > 255 ? "clear" : "ticked");
+    if (const auto& high = l.profile.highBit) {
+        const FlagProfile* highRow = m_p.flagRow(high->flagRow);
+        if (!highRow)
+            return QStringLiteral("the profile names no flag row %1").arg(high->flagRow);
         int byte = 0;
-        for (int k = 0; k < 8; ++k)
-            if (high->boxes[size_t(k)]->isChecked())
-                byte |= 1 << k;
-        expected[size_t(high->profile.row)] = Hex(uint32_t(byte), 4);
+        for (int k = 0; k < 8; ++k) {
+            const bool ticked = l.highBits[size_t(k)]->isChecked();
+            const bool wanted = k == high->box ? now > 255 : bitsBefore[size_t(k)];
+            if (ticked != wanted)
+                return QStringLiteral("%1 left %2(%3) %4").arg(choice, high->flagRow).arg(k).arg(ticked ? "ticked" : "clear");
+            if (ticked)
+                byte += 1 << k;
+        }
+        expected[size_t(highRow->row)] = Hex(uint32_t(byte), 4);
     }
     for (int row = 0; row < m_p.rows; ++row) {
         const QString text = m_boxes[size_t(row)]->text();
@@ -774,14 +810,6 @@ QString Session::chooseItem(QString& what)
                 .arg(Quoted(text), Quoted(expected[size_t(row)]));
     }
     return {};
-}
-
-const Session::Flags* Session::flagsNamed(const QString& name) const
-{
-    for (const Flags& f : m_flags)
-        if (f.profile.name == name)
-            return &f;
-    return nullptr;
 }
 
 QString Session::chooseEntry(QString& what)
@@ -862,6 +890,16 @@ QString Session::act(long index, bool trace)
     if (action != Action::Type && action != Action::ChooseEntry)
         if (QString f = checkProgramWrites(before, -1); !f.isEmpty())
             return f;
+    const bool writesNothing = (action == Action::Leave && !m_p.refreshOnLeave) ||
+                               (action == Action::ChooseItem && m_lastChoiceWritesNothing);
+    if (writesNothing && texts() != before) {
+        for (int row = 0; row < m_p.rows; ++row)
+            if (m_boxes[size_t(row)]->text() != before[size_t(row)])
+                return QStringLiteral("%1 changed value box %2 from %3 to %4")
+                    .arg(what)
+                    .arg(row)
+                    .arg(Quoted(before[size_t(row)]), Quoted(m_boxes[size_t(row)]->text()));
+    }
     if (action != Action::Command && m_ui->messages.size() != messages)
         return QStringLiteral("a message was shown: ") + m_ui->messages.mid(messages).join(QLatin1Char('|'));
     if (m_ui->beeps != 0)

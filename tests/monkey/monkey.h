@@ -14,7 +14,10 @@
 // - no value box holds more than four characters, and a box that the
 //   program writes holds four upper-case hex digits;
 // - typing changes the typed box alone, and nothing shows a message or beeps
-//   that should not.
+//   that should not;
+// - a disabled check box does not change when clicked;
+// - a list that keeps a high bit sets exactly its own box and rebuilds the
+//   high-bit row from all eight boxes; a choice changes no other row.
 //
 // The loaded texts come from the image the monkey wrote, by the rule of the
 // editor's table, never from the editor itself. An editor joins through its
@@ -24,7 +27,7 @@
 // What an editor lacks, the monkey does not do: without a copy button it
 // copies nothing; a display-only list must write nothing when chosen; an
 // editor without the refresh on leaving a box must change nothing when a
-// box is left; high-bit flag rows are never clicked.
+// box is left; a disabled (high-bit) box must not change when clicked.
 #pragma once
 
 #include "editor_profile.h"

@@ -3,6 +3,7 @@
 #include "monkey.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ TEST(MonkeyDriver, CatchesAnEditorThatDoesWhatItsProfileSaysItLacks)
         const char* reported;
     } cases[] = {
         {"display-only list", [](EditorProfile& p) { p.lists.front().writes = false; }, "left value box"},
-        {"no refresh on leaving", [](EditorProfile& p) { p.refreshOnLeave = false; }, "leave box"},
+        {"no refresh on leaving", [](EditorProfile& p) { p.refreshOnLeave = false; },
+         "leave box|though leaving a box refreshes nothing"},
     };
     for (const auto& c : cases) {
         EditorProfile wrong = Editors().front();
@@ -125,7 +127,10 @@ TEST(MonkeyDriver, CatchesAnEditorThatDoesWhatItsProfileSaysItLacks)
         settings.actions = 6000;
         const Outcome outcome = olv::monkey::Run(wrong, settings);
         ASSERT_FALSE(outcome.ok) << c.name;
-        EXPECT_TRUE(outcome.failure.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(c.reported)))
+        // `reported`: the texts the first line may hold, one of them, split by |.
+        const QString first = outcome.failure.section(QLatin1Char('\n'), 0, 0);
+        const QStringList texts = QString::fromLatin1(c.reported).split(QLatin1Char('|'));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return first.contains(t); }))
             << c.name << ": " << outcome.failure.toStdString();
     }
 }

@@ -5,12 +5,15 @@
 // clipboard.
 #pragma once
 
+#include "editor_profile.h"
 #include "fixtures.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -28,10 +31,26 @@ QT_END_NAMESPACE
 
 namespace olv::test {
 
+// Typing into a row of entry `entry` and leaving it by Tab: the box's text
+// afterwards and what stands beside it then (see EditorFixture::companion).
+struct TypingCase {
+    const char* name;
+    int entry;
+    int row;
+    const char* typed;
+    const char* text;
+    const char* companion;
+};
+void PrintTo(const TypingCase& c, std::ostream* os);
+
 class EditorFixture : public ::testing::Test {
 protected:
     // The editor window under test (owned by the derived fixture).
     virtual QWidget* editor() const = 0;
+
+    // Takes the object names of the rows and the entry list, and the lists
+    // and flag rows beside the rows, from an editor's profile.
+    void describe(const EditorProfile& profile);
 
     // The control named `name`; a test fails when there is none.
     template <class T>
@@ -56,6 +75,21 @@ protected:
     int flagByte(const QString& name) const;
     // Every value box's text, in row order (rows 0 .. count - 1).
     std::vector<QString> texts(int count) const;
+    // What stands beside a row's value box, as one text: "item N" for a list
+    // (N its position, -1 for none), "flags XX" for a flag row (the byte it
+    // shows), else empty; an editor with help captions adds its own.
+    virtual QString companion(int row) const;
+    // companion() of rows 0 .. count - 1.
+    std::vector<QString> companions(int count) const;
+
+    // Every named control stands at its design place (twips).
+    struct Place {
+        const char* name;
+        QRect twips;
+    };
+    void expectPlaces(std::initializer_list<Place> places) const;
+    // Every named control shows its text in the font family at the size.
+    void expectFont(std::initializer_list<const char*> names, const char* family, double points) const;
 
     // Clicks into the row's value box and replaces its text by typing (at
     // most four characters: the test fails when the box does not hold them).
@@ -78,6 +112,32 @@ protected:
     // as a click on it in the open list.
     void choose(QComboBox* list, int position);
     void chooseEntry(int position) { choose(entries(), position); }
+    // Shows an entry as a program does: the entry list's position set.
+    void showEntry(int position);
+    // Chooses in a list with the keyboard: the list takes the focus by Tab,
+    // then `steps` items down (up when negative).
+    void chooseByKeys(QComboBox* list, int steps);
+    // Presses the copy button over the clipboard text "earlier" and returns
+    // what the clipboard holds then.
+    QString copied(const QString& copyButton = QStringLiteral("cbCopy"));
+
+    // Types a case's text into its row (on its entry, chosen in the entry
+    // list when that is not the one shown) and leaves the box by Tab; then the box holds the case's
+    // text, its companion is the case's, its row is red (every case ends on
+    // a text other than the loaded one) and every other row black with its
+    // companion as before. `rows`: the editor's row count.
+    void expectTyping(const TypingCase& c, int rows);
+
+    // A report button's refusal: while a directory stands where the report
+    // `name` goes, pressing `button` shows one message "<name> could not be
+    // written: " with the system's reason, and leaves the directory, empty,
+    // and no file beside FFTMEM.BIN; once the directory is gone, the same
+    // window writes the report and says "<name> written". `messages`: the
+    // captured message texts (UiCapture::messages).
+    void expectReportRefusedByDirectory(const QString& name, const QString& button, const QStringList& messages);
+    // The bytes of a file in the working directory; the test fails when it
+    // cannot be read.
+    static QByteArray fileBytes(const QString& name);
 
     static QString clipboardText();
     static void setClipboardText(const QString& text);
@@ -86,6 +146,9 @@ protected:
     QString boxName = QStringLiteral("tbValue");
     QString labelName = QStringLiteral("lblCodePrefix");
     QString entryListName = QStringLiteral("cboAbility");
+    // The lists and flag rows beside the rows (companion()).
+    std::vector<ListProfile> rowLists;
+    std::vector<FlagProfile> rowFlags;
 
     WorkDir dir;
 };

@@ -18,7 +18,7 @@
 // first entry at position 0.
 //
 // How the editors that differ say so:
-// - opening on another entry: firstEntry = 74;
+// - opening on another entry: firstEntry = 0x4A;
 // - 16-bit rows: codeType returns CodeType::Word for them; their loaded value
 //   is then the little-endian word at the row's address by default;
 // - rows at their own offsets, or never loaded: an address function of
@@ -26,7 +26,8 @@
 // - slot lists that write a low byte and set a high-bit box: text(position)
 //   gives the low byte's four digits, highBit names the flag row and box,
 //   and that flag row is a FlagProfile with highBit = true;
-// - a list that shows but never writes: writes = false;
+// - a list that shows but never writes: writes = false; the position it
+//   shows for a loaded value (none for some): shownPosition;
 // - no copy button: copyButton = {}; no refresh on leaving: refreshOnLeave =
 //   false.
 #pragma once
@@ -61,6 +62,9 @@ struct ListProfile {
     // A display-only list (no writer): choosing in it writes nothing; it
     // still follows the row's reading.
     bool writes = true;
+    // The position the list shows right after an entry is shown, from the
+    // row's loaded value (-1: no item); empty: not checked.
+    std::function<int(int32_t loaded)> shownPosition = {};
     // A slot list whose ninth bit lives in a high-bit flag row: choosing a
     // position above 255 ticks box `box` of flag row `flagRow`, any other
     // clears it, and the high-bit row's value box takes the byte of all eight
@@ -147,6 +151,9 @@ struct EditorProfile {
 
 // Every editor the tests know, one entry per editor (editor_profiles.cpp).
 std::vector<EditorProfile> Editors();
+// The registered profile of the editor class `name`; the test fails (and an
+// empty profile comes back) when none is registered.
+EditorProfile Profile(const QString& name);
 
 // Names the editor in GoogleTest's messages instead of the profile's bytes.
 void PrintTo(const EditorProfile& profile, std::ostream* os);

@@ -1,19 +1,25 @@
 // The registry of editor profiles: one function per editor and one line for
-// it in Editors(). The shared editor suite and the monkey run over every
-// editor listed there. See editor_profile.h for what each field means.
+// it in Editors(). The shared editor suite (test_editor_suite.cpp) and the
+// monkey (tests/monkey) run over every editor listed there. See
+// editor_profile.h for what each field means.
 #include "editor_profile.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
+#include "frmCommand.h"
+#include "frmEquip1.h"
+#include "frmEquip2.h"
+#include "frmJobs.h"
+#include "frmMonsterCMD.h"
 #include "ui.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace olv::test {
 
 namespace {
 
-// The five flag rows of both ability editors, on rows 3 to 7.
 std::vector<FlagProfile> AbilityFlagRows()
 {
     return {{QStringLiteral("cbByte4Flags"), 3},
@@ -23,15 +29,37 @@ std::vector<FlagProfile> AbilityFlagRows()
             {QStringLiteral("cbElement"), 7}};
 }
 
+// What pressing "Make Report" must leave: the message "<name> written" alone,
+// and the file `name` holding exactly `expected`.
+QString CheckReportFile(const QString& name, const QByteArray& expected, const QStringList& messages,
+                        const QStringList& captions)
+{
+    if (messages != QStringList{name + QStringLiteral(" written")} || captions != QStringList{AppTitle()})
+        return QStringLiteral("Make Report showed %1 (captions %2)")
+            .arg(messages.join(QLatin1Char('|')), captions.join(QLatin1Char('|')));
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Make Report left no readable ") + name;
+    const QByteArray written = file.readAll();
+    if (written != expected) {
+        qsizetype at = 0;
+        while (at < written.size() && at < expected.size() && written[at] == expected[at])
+            ++at;
+        return QStringLiteral("%1 differs from the loaded values at byte %2 of %3 (line %4)")
+            .arg(name)
+            .arg(at)
+            .arg(written.size())
+            .arg(expected.left(at).count('\n') + 1);
+    }
+    return {};
+}
+
 // "Make Report": FFTABIL.CSV holds the 512 records as the image gives them
 // (never what was typed), each line the entry's name, "0" and the 14 bytes
 // in decimal, every column followed by a comma; then "FFTABIL.CSV written".
 QString CheckAbilityReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
                            const QStringList& captions)
 {
-    if (messages != QStringList{QStringLiteral("FFTABIL.CSV written")} || captions != QStringList{AppTitle()})
-        return QStringLiteral("Make Report showed %1 (captions %2)")
-            .arg(messages.join(QLatin1Char('|')), captions.join(QLatin1Char('|')));
     const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cboAbility"));
     QByteArray expected;
     for (int record = 0; record < 512; ++record) {
@@ -41,38 +69,9 @@ QString CheckAbilityReport(QWidget* editor, const QByteArray& image, const QStri
             line += QByteArray::number(ImageByte(image, 0x5FBF0u + 14u * uint32_t(record) + uint32_t(k))) + ',';
         expected += line + "\r\n";
     }
-    QFile file(QStringLiteral("FFTABIL.CSV"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Make Report left no readable FFTABIL.CSV");
-    const QByteArray written = file.readAll();
-    if (written != expected) {
-        qsizetype at = 0;
-        while (at < written.size() && at < expected.size() && written[at] == expected[at])
-            ++at;
-        return QStringLiteral("FFTABIL.CSV differs from the loaded values at byte %1 of %2 (line %3)")
-            .arg(at)
-            .arg(written.size())
-            .arg(expected.left(at).count('\n') + 1);
-    }
-    return {};
+    return CheckReportFile(QStringLiteral("FFTABIL.CSV"), expected, messages, captions);
 }
 
-// "T?": the explanation of the T flags, nothing else.
-QString CheckTExplanation(QWidget*, const QByteArray&, const QStringList& messages, const QStringList& captions)
-{
-    const QString text = QStringLiteral(
-        "T1 = Most action abilities\r\nT2 = ITEM action abilities\r\nT1 + T2 = THROW action abilities\r\n"
-        "T3 = JUMP action abilities\r\nT1 + T3 = CHARGE action abilities\r\n"
-        "T2 + T3 = MATH SKILL action abilities\r\nT1 + T2 + T3 = All reaction abilities\r\n"
-        "T4 = All support abilities\r\nT1 + T4 = All Movement abilities");
-    if (messages != QStringList{text} || captions != QStringList{QStringLiteral("Explanation of Tx flags")})
-        return QStringLiteral("T? showed %1 (captions %2)")
-            .arg(messages.join(QLatin1Char('|')), captions.join(QLatin1Char('|')));
-    return {};
-}
-
-// The ability detail editor: 14 byte rows of the records at 5FBF0, ability
-// 000 to 16E listed, opening on 001; lists on rows 1, 8 and 11.
 EditorProfile AbilityDetailEditor()
 {
     EditorProfile p;
@@ -94,8 +93,20 @@ EditorProfile AbilityDetailEditor()
     return p;
 }
 
-// The ability common editor: 8 byte rows of the records at 5EBF8, ids 001
-// to 1FF listed from position 0.
+// "T?": the explanation of the T flags, nothing else.
+QString CheckTExplanation(QWidget*, const QByteArray&, const QStringList& messages, const QStringList& captions)
+{
+    const QString text = QStringLiteral(
+        "T1 = Most action abilities\r\nT2 = ITEM action abilities\r\nT1 + T2 = THROW action abilities\r\n"
+        "T3 = JUMP action abilities\r\nT1 + T3 = CHARGE action abilities\r\n"
+        "T2 + T3 = MATH SKILL action abilities\r\nT1 + T2 + T3 = All reaction abilities\r\n"
+        "T4 = All support abilities\r\nT1 + T4 = All Movement abilities");
+    if (messages != QStringList{text} || captions != QStringList{QStringLiteral("Explanation of Tx flags")})
+        return QStringLiteral("T? showed %1 (captions %2)")
+            .arg(messages.join(QLatin1Char('|')), captions.join(QLatin1Char('|')));
+    return {};
+}
+
 EditorProfile AbilityCommonEditor()
 {
     EditorProfile p;
@@ -114,14 +125,194 @@ EditorProfile AbilityCommonEditor()
     return p;
 }
 
+// Rows r show record byte +r; no copy button, no refresh on leaving a box.
+EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t base, int recordSize, int entries)
+{
+    EditorProfile p;
+    p.name = QLatin1String(name);
+    p.menuAction = QLatin1String(menuAction);
+    p.rows = recordSize;
+    p.entries = entries;
+    p.entryList = QStringLiteral("cboEquip");
+    p.copyButton.clear();
+    p.refreshOnLeave = false;
+    p.address = ByteRows(base, recordSize);
+    return p;
+}
+
+// The type list beside row 5 shows the loaded type, none for 23 to FF, and
+// a choice in it writes nothing.
+EditorProfile ItemEditor()
+{
+    EditorProfile p = EquipmentEditor("frmEquip1", "mnuEquip", 0x62EB8, 12, 256);
+    p.create = [] { return new frmEquip1; };
+    p.lists = {{QStringLiteral("cbEquipType(1)"), 5, {}, false,
+                [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
+    p.table = EditorProfile::Table{
+        257, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip1*>(w)->valueTable(); }};
+    return p;
+}
+
+EditorProfile WeaponEditor()
+{
+    EditorProfile p = EquipmentEditor("frmEquip2", "mnuEquip2", 0x63AB8, 8, 128);
+    p.create = [] { return new frmEquip2; };
+    p.flagRows = {{QStringLiteral("cbFlags1"), 1}, {QStringLiteral("cbElement"), 6}};
+    p.table = EditorProfile::Table{
+        129, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip2*>(w)->valueTable(); }};
+    return p;
+}
+
+// The job table: 160 records of 48 bytes from 0x610B8. Row 0 is byte 0,
+// rows 1 to 4 the little-endian words at 1, 3, 5 and 7 (16-bit writes),
+// row r from 5 on byte r + 4; rows 41 to 43 (bytes 45 to 47) are never
+// loaded and read 0.
+constexpr uint32_t kJobBase = 0x610B8;
+
+uint32_t JobOffset(int row)
+{
+    return row == 0 ? 0 : row <= 4 ? uint32_t(2 * row - 1) : uint32_t(row + 4);
+}
+
+uint32_t JobAddress(int row, int job)
+{
+    return kJobBase + 48u * uint32_t(job) + JobOffset(row);
+}
+
+int32_t JobValue(const QByteArray& image, int row, int job)
+{
+    if (row >= 41)
+        return 0;
+    return ImageValue(image, JobAddress(row, job), row >= 1 && row <= 4 ? CodeType::Word : CodeType::Byte);
+}
+
+// "Make Report": FFTJOBS.CSV holds the 160 jobs as the image gives them,
+// each line the job's name, then fields 0 to 45 in decimal (0, the rows'
+// values, 0 for the three bytes never loaded and for field 45), every
+// column followed by a comma; then "FFTJOBS.CSV written".
+QString CheckJobReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
+                       const QStringList& captions)
+{
+    const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cbJobs"));
+    QByteArray expected;
+    for (int job = 0; job < 160; ++job) {
+        QByteArray line = entries->itemText(job).toLatin1() + ",0,";
+        for (int row = 0; row < 44; ++row)
+            line += QByteArray::number(JobValue(image, row, job)) + ',';
+        expected += line + "0,\r\n";
+    }
+    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), expected, messages, captions);
+}
+
+EditorProfile JobEditor()
+{
+    EditorProfile p;
+    p.name = QStringLiteral("frmJobs");
+    p.menuAction = QStringLiteral("mnuJobs");
+    p.create = [] { return new frmJobs; };
+    p.rows = 44;
+    p.entries = 160;
+    p.entryList = QStringLiteral("cbJobs");
+    p.firstEntry = 0x4A;  // "4A - Squire"
+    p.boxName = QStringLiteral("tbJobByte");
+    p.labelName = QStringLiteral("lblGSCode");
+    p.address = JobAddress;
+    p.codeType = [](int row) { return row >= 1 && row <= 4 ? CodeType::Word : CodeType::Byte; };
+    p.loadedValue = JobValue;
+    // The job command writes its position; an innate ability list 0000 for
+    // position 0, else the ability id 1A5 + position.
+    p.lists = {{QStringLiteral("cbJobCmd"), 0}};
+    for (int i = 0; i < 4; ++i)
+        p.lists.push_back({ArrayName("cboAbility", i), i + 1, [](int position) {
+                               return Hex(position == 0 ? 0u : 0x1A5u + uint32_t(position), 4);
+                           }});
+    const char* const flagRows[] = {
+        "cbEquip1",      "cbEquip2",      "cbEquip3",      "cbEquip4",      "cbPermStat1",   "cbPermStat2",
+        "cbPermStat3",   "cbPermStat4",   "cbPermStat5",   "cbImmuneStat1", "cbImmuneStat2", "cbImmuneStat3",
+        "cbImmuneStat4", "cbImmuneStat5", "cbInitStat1",   "cbInitStat2",   "cbInitStat3",   "cbInitStat4",
+        "cbInitStat5",   "cbAbsorbElement", "cbNullElement", "cbHalfElement", "cbWeakElement"};
+    int row = 5;
+    for (const char* name : flagRows) {
+        p.flagRows.push_back({QLatin1String(name), row});
+        row = row == 8 ? 22 : row + 1;
+    }
+    p.commandButton = QStringLiteral("Command1");
+    p.checkCommand = CheckJobReport;
+    p.table =
+        EditorProfile::Table{160, [](int row) { return row + 1; },
+                             [](QWidget* w) -> const ValueTable& { return static_cast<frmJobs*>(w)->valueTable(); }};
+    return p;
+}
+
+// The command editors: each slot's list stands for the nine-bit id whose low
+// byte is the slot and whose ninth bit is one box of a high-bit row.
+EditorProfile CommandEditor(int highBitRows, int slotCount)
+{
+    EditorProfile p;
+    p.rows = highBitRows + slotCount;
+    p.entryList = QStringLiteral("cbJobCmd");
+    p.boxName = QStringLiteral("tbJobByte");
+    p.labelName = QStringLiteral("lblGSCode");
+    const char* const names[] = {"cbBA00Flags", "cbBA01Flags", "cbBA02Flags"};
+    for (int row = 0; row < highBitRows; ++row)
+        p.flagRows.push_back({QLatin1String(names[row]), row, true});
+    // Slot n keeps its ninth bit in bit 7 - n mod 8 of high-bit row n div 8.
+    for (int n = 0; n < slotCount; ++n) {
+        const int row = highBitRows + n;
+        p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
+                           [](int position) {
+                               return Hex(uint32_t(position) & 0xFFu, 4);
+                           },
+                           true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
+    }
+    return p;
+}
+
+EditorProfile JobCommandEditor()
+{
+    EditorProfile p = CommandEditor(3, 22);
+    p.name = QStringLiteral("frmCommand");
+    p.menuAction = QStringLiteral("mnuCmds");
+    p.create = [] { return new frmCommand; };
+    p.entries = 176;
+    p.address = ByteRows(0x64A94, 25);
+    p.table = EditorProfile::Table{
+        176, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmCommand*>(w)->valueTable(); }};
+    return p;
+}
+
+EditorProfile MonsterCommandEditor()
+{
+    EditorProfile p = CommandEditor(1, 4);
+    p.name = QStringLiteral("frmMonsterCMD");
+    p.menuAction = QStringLiteral("cmdMonster");
+    p.create = [] { return new frmMonsterCMD; };
+    p.entries = 48;
+    p.address = ByteRows(0x65BC4, 5);
+    p.table = EditorProfile::Table{
+        49, [](int row) { return row; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<frmMonsterCMD*>(w)->valueTable(); }};
+    return p;
+}
+
 }  // namespace
 
 std::vector<EditorProfile> Editors()
 {
-    return {
-        AbilityDetailEditor(),
-        AbilityCommonEditor(),
-    };
+    return {AbilityDetailEditor(), AbilityCommonEditor(), JobEditor(),       JobCommandEditor(),
+            MonsterCommandEditor(), ItemEditor(),          WeaponEditor()};
+}
+
+EditorProfile Profile(const QString& name)
+{
+    for (EditorProfile& p : Editors())
+        if (p.name == name)
+            return p;
+    ADD_FAILURE() << "no editor profile " << name.toStdString();
+    return {};
 }
 
 }  // namespace olv::test

@@ -1,0 +1,61 @@
+// An editor window of the program under the shared editor fixture: opened
+// alone (shown and active), or as a user opens it, in the main window set up
+// as the program does, by its menu key; over a memory image written by the
+// test (no FFTMEM.BIN at all when absent).
+#pragma once
+
+#include "editor_fixture.h"
+#include "mdiMain.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QMdiSubWindow;
+
+namespace olv::test {
+
+class EditorWindowFixture : public EditorFixture {
+protected:
+    void TearDown() override { close(); }
+    // Closes the window (and the main window).
+    void close();
+    QWidget* editor() const override { return m_editor; }
+
+    // Shows `window` (made after the image was written) alone; the fixture
+    // owns it.
+    void showAlone(QWidget* window);
+    // Writes `image`, sets up the main window, presses Ctrl+`key` and takes
+    // the window that the menu entry `action` opened.
+    void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image);
+
+    std::unique_ptr<mdiMain> main;
+    QMdiSubWindow* sub = nullptr;  // the window's frame in the main window
+
+private:
+    std::unique_ptr<QWidget> m_alone;
+    QWidget* m_editor = nullptr;
+};
+
+// The fixture of one editor class: `window` is the editor under test.
+template <class Editor>
+class EditorWindowTest : public EditorWindowFixture {
+protected:
+    void open(const std::optional<MemoryImage>& image = MemoryImage())
+    {
+        if (image)
+            image->write();
+        window = new Editor;
+        showAlone(window);
+    }
+    void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image = MemoryImage())
+    {
+        EditorWindowFixture::openFromMenu(key, action, image);
+        window = qobject_cast<Editor*>(editor());
+        ASSERT_NE(window, nullptr);
+    }
+
+    Editor* window = nullptr;
+};
+
+}  // namespace olv::test
