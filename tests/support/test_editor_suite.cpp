@@ -37,9 +37,7 @@ class EditorSuite : public EditorFixture, public ::testing::WithParamInterface<E
 protected:
     void SetUp() override
     {
-        boxName = p.boxName;
-        labelName = p.labelName;
-        entryListName = p.entryList;
+        describe(p);
         std::mt19937 random(SeedOf(p.name));
         image = QByteArray(qsizetype(kImageSize), '\0');
         for (char& b : image)
@@ -98,9 +96,13 @@ protected:
         expectRows(when);
         for (const FlagProfile& f : p.flagRows)
             EXPECT_EQ(flagByte(f.name), p.loaded(image, f.row, entry()) & 0xFF) << when << ", " << f.name.toStdString();
-        for (const ListProfile& l : p.lists)
+        for (const ListProfile& l : p.lists) {
             EXPECT_EQ(list(l.name)->currentIndex(), positionShowing(l, loadedText(l.row)))
                 << when << ", " << l.name.toStdString();
+            if (l.shownPosition)
+                EXPECT_EQ(list(l.name)->currentIndex(), l.shownPosition(p.loaded(image, l.row, entry())))
+                    << when << ", " << l.name.toStdString();
+        }
     }
     // Every row but `except` (and `alsoExcept`) still holds its text of `before`.
     void expectOthersKept(const std::vector<QString>& before, int except, int alsoExcept, const QString& what) const
@@ -317,16 +319,25 @@ TEST_P(EditorSuite, CopyPutsExactlyTheChangedRowsInRowOrder)
 TEST_P(EditorSuite, ShowingAnotherEntryAfterEditsLeavesEveryRowBlack)
 {
     const int next = p.firstEntry + 1 < p.entries ? p.firstEntry + 1 : p.firstEntry - 1;
-    // Typed texts, ticked boxes and chosen items...
-    for (int row = 0; row < p.rows; ++row)
-        typeAndLeave(row, QStringLiteral("zz"));
+    // Ticked boxes and chosen items...
     for (const FlagProfile& f : p.flagRows)
         if (!f.highBit)
             clickFlag(f.name, 0);
     for (const ListProfile& l : p.lists)
         choose(list(l.name), 1);
-    // ...and a row typed to the next entry's loaded text, still in its box.
-    typeInto(0, p.loadedText(image, 0, next));
+    // ...then typed texts: every other row and the last one take the next
+    // entry's loaded text, which showing that entry finds in the box already
+    // (so only its own repaint can turn the row black), the others a text
+    // no entry loads. The first row's text is still in its box when the
+    // entry is shown.
+    for (int row = p.rows - 1; row >= 0; --row) {
+        const QString nextText = p.loadedText(image, row, next);
+        const bool asNext = (row % 2 == 0 || row == p.rows - 1) && nextText != loadedText(row);
+        typeInto(row, asNext ? nextText : QStringLiteral("zz"));
+        if (row != 0)
+            leaveByTab();
+    }
+    expectRows("after edits");
 
     chooseEntry(next);
     expectShown("after edits, the next entry");
