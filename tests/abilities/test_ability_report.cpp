@@ -2,6 +2,7 @@
 // "Make Report" button of the ability detail editor writing it (or saying
 // why it could not).
 #include "ability_report.h"
+#include "data_checks.h"
 #include "editor_window.h"
 #include "frmAbil.h"
 
@@ -22,20 +23,6 @@ namespace {
 
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
 
-// The report's lines without their CR LF; fails the test when a line end is
-// anything but CR LF or the last line lacks one.
-QList<QByteArray> Lines(const QByteArray& report)
-{
-    EXPECT_TRUE(report.endsWith("\r\n"));
-    EXPECT_EQ(report.count('\r'), report.count("\r\n"));
-    EXPECT_EQ(report.count('\n'), report.count("\r\n"));
-    QList<QByteArray> lines = report.split('\n');
-    lines.removeLast();  // after the last line end
-    for (QByteArray& line : lines)
-        line.chop(1);
-    return lines;
-}
-
 void ExpectShape(const QList<QByteArray>& lines)
 {
     ASSERT_EQ(lines.size(), 512);
@@ -54,7 +41,7 @@ TEST(AbilityReport, OneLinePerRecordWithNameOrNothingFirst)
     values.set(14, 511, 1);
     const QByteArray report = AbilityReport(values, {QStringLiteral("000 -- BLANK"), QStringLiteral("001 -- Cure")});
 
-    const QList<QByteArray> lines = Lines(report);
+    const QList<QByteArray> lines = test::ReportLines(report);
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,255,0,0,0,0,0,0,0,0,0,0,0,0,7,");
     EXPECT_EQ(lines[1], "001 -- Cure,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
@@ -64,7 +51,7 @@ TEST(AbilityReport, OneLinePerRecordWithNameOrNothingFirst)
 
 TEST(AbilityReport, UnreadTableGivesZeros)
 {
-    const QList<QByteArray> lines = Lines(AbilityReport(ValueTable(), {QStringLiteral("000 -- BLANK")}));
+    const QList<QByteArray> lines = test::ReportLines(AbilityReport(ValueTable(), {QStringLiteral("000 -- BLANK")}));
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
     EXPECT_EQ(lines[300], ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
@@ -97,7 +84,7 @@ TEST_F(MakeReport, WritesTheLoadedTableAndSaysSo)
     ASSERT_EQ(ui.messages, QStringList{QStringLiteral("FFTABIL.CSV written")});
     EXPECT_EQ(ui.captions, QStringList{QStringLiteral("Olvanta")});
 
-    const QList<QByteArray> lines = Lines(report());
+    const QList<QByteArray> lines = test::ReportLines(report());
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,");
     EXPECT_EQ(lines[1], "001 -- Cure,0,18,5,3,16,255,0,129,0,8,0,12,0,0,0,");
@@ -135,7 +122,7 @@ TEST_F(MakeReport, IgnoresEditsAndReplacesTheEarlierFile)
 TEST_F(MakeReport, FileThatCannotBeWrittenIsNamedAndTheEditorGoesOn)
 {
     expectReportRefusedByDirectory(QStringLiteral("FFTABIL.CSV"), QStringLiteral("Command1"), ui.messages);
-    ExpectShape(Lines(report()));
+    ExpectShape(test::ReportLines(report()));
 }
 
 TEST_F(MakeReport, NameLinkedToAFifoIsRefusedAndTheFifoStays)

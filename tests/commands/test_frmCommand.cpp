@@ -87,21 +87,13 @@ TEST_F(JobCommandEditor, OpensOnRecord0WithEveryRowBlack)
 TEST_F(JobCommandEditor, AddressLabelsFollowTheRecordShown)
 {
     open();
-    const struct {
-        int entry;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0, 0, "30064A94"},
         {0x2E, 0, "30064F12"},
         {175, 24, "30065BC3"},
         {175, 0, "30065BAB"},
         {1, 14, "30064ABB"},
-    };
-    for (const auto& c : cases) {
-        chooseEntry(c.entry);
-        EXPECT_EQ(label(c.row)->text(), QLatin1String(c.label)) << c.entry << " " << c.row;
-    }
+    });
 }
 
 TEST_F(JobCommandEditor, ControlsStandAtTheirPlacesInTheirFonts)

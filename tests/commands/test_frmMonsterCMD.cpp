@@ -66,15 +66,7 @@ TEST_F(MonsterCommandEditor, OpensOnTheChocoboWithEveryRowBlack)
 TEST_F(MonsterCommandEditor, AddressLabelsFollowTheEntry)
 {
     open();
-    const struct {
-        int entry;
-        int row;
-        const char* label;
-    } cases[] = {{0, 0, "30065BC4"}, {0, 4, "30065BC8"}, {47, 0, "30065CAF"}, {47, 4, "30065CB3"}};
-    for (const auto& c : cases) {
-        chooseEntry(c.entry);
-        EXPECT_EQ(label(c.row)->text(), QLatin1String(c.label)) << c.entry << " " << c.row;
-    }
+    expectAddressLabels({{0, 0, "30065BC4"}, {0, 4, "30065BC8"}, {47, 0, "30065CAF"}, {47, 4, "30065CB3"}});
     EXPECT_EQ(entries()->currentText(), "8D - Tiamat");
 }
 

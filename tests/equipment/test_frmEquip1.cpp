@@ -145,18 +145,10 @@ TEST_F(Equip1Test, OpensWithNoTypeWhenItem00HasNoListedType)
 TEST_F(Equip1Test, AddressLabelsFollowTheItem)
 {
     open();
-    const struct {
-        int item;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0x00, 0, "30062EB8"}, {0x01, 0, "30062EC4"}, {0x80, 5, "300634BD"},
         {0xFF, 0, "30063AAC"}, {0xFF, 11, "30063AB7"},
-    };
-    for (const auto& c : cases) {
-        chooseEntry(c.item);
-        EXPECT_EQ(label(c.row)->text(), c.label) << c.item << " row " << c.row;
-    }
+    });
 }
 
 TEST_F(Equip1Test, TheTypeListShowsTheShownItemsTypeOrNone)

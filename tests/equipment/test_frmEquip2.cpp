@@ -152,18 +152,10 @@ TEST_F(Equip2Test, WithoutMemoryImageEveryRowIsZeroAndBothFlagRowsClear)
 TEST_F(Equip2Test, AddressLabelsFollowTheWeapon)
 {
     open();
-    const struct {
-        int weapon;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0x00, 0, "30063AB8"}, {0x01, 0, "30063AC0"}, {0x7F, 0, "30063EB0"},
         {0x7F, 1, "30063EB1"}, {0x7F, 7, "30063EB7"},
-    };
-    for (const auto& c : cases) {
-        chooseEntry(c.weapon);
-        EXPECT_EQ(label(c.row)->text(), c.label) << c.weapon << " row " << c.row;
-    }
+    });
 }
 
 TEST_F(Equip2Test, ShowingAWeaponSetsBothFlagRowsFromItsBytes)

@@ -129,6 +129,14 @@ std::vector<QString> EditorFixture::companions(int count) const
     return c;
 }
 
+void EditorFixture::expectAddressLabels(std::initializer_list<AddressCase> cases)
+{
+    for (const AddressCase& c : cases) {
+        chooseEntry(c.entry);
+        EXPECT_EQ(label(c.row)->text(), QLatin1String(c.label)) << "entry " << c.entry << ", row " << c.row;
+    }
+}
+
 void EditorFixture::expectPlaces(std::initializer_list<Place> places) const
 {
     for (const Place& p : places) {

@@ -82,6 +82,14 @@ protected:
     // companion() of rows 0 .. count - 1.
     std::vector<QString> companions(int count) const;
 
+    // After choosing entry `entry`, the address label of `row` reads `label`.
+    struct AddressCase {
+        int entry;
+        int row;
+        const char* label;
+    };
+    void expectAddressLabels(std::initializer_list<AddressCase> cases);
+
     // Every named control stands at its design place (twips).
     struct Place {
         const char* name;

@@ -20,6 +20,17 @@ namespace olv::test {
 
 namespace {
 
+// The window of class Editor, and its value table: `recordsRead` records,
+// row r in field r + `fieldShift`.
+template <class Editor>
+void WithTable(EditorProfile& p, int recordsRead, int fieldShift)
+{
+    p.create = [] { return new Editor; };
+    p.table = EditorProfile::Table{
+        recordsRead, [fieldShift](int row) { return row + fieldShift; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<Editor*>(w)->valueTable(); }};
+}
+
 std::vector<FlagProfile> AbilityFlagRows()
 {
     return {{QStringLiteral("cbByte4Flags"), 3},
@@ -77,7 +88,6 @@ EditorProfile AbilityDetailEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmAbil");
     p.menuAction = QStringLiteral("mnuAbil");
-    p.create = [] { return new frmAbil; };
     p.rows = 14;
     p.entries = 367;
     p.firstEntry = 1;
@@ -87,9 +97,7 @@ EditorProfile AbilityDetailEditor()
     p.flagRows = AbilityFlagRows();
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckAbilityReport;
-    p.table =
-        EditorProfile::Table{512, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil*>(w)->valueTable(); }};
+    WithTable<frmAbil>(p, 512, 1);
     return p;
 }
 
@@ -112,16 +120,13 @@ EditorProfile AbilityCommonEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmAbil2");
     p.menuAction = QStringLiteral("mnuAbil2");
-    p.create = [] { return new frmAbil2; };
     p.rows = 8;
     p.entries = 511;
     p.address = ByteRows(0x5EBF8, 8);
     p.flagRows = AbilityFlagRows();
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckTExplanation;
-    p.table =
-        EditorProfile::Table{512, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil2*>(w)->valueTable(); }};
+    WithTable<frmAbil2>(p, 512, 1);
     return p;
 }
 
@@ -145,23 +150,17 @@ EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t
 EditorProfile ItemEditor()
 {
     EditorProfile p = EquipmentEditor("frmEquip1", "mnuEquip", 0x62EB8, 12, 256);
-    p.create = [] { return new frmEquip1; };
     p.lists = {{QStringLiteral("cbEquipType(1)"), 5, {}, false,
                 [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
-    p.table = EditorProfile::Table{
-        257, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip1*>(w)->valueTable(); }};
+    WithTable<frmEquip1>(p, 257, 0);
     return p;
 }
 
 EditorProfile WeaponEditor()
 {
     EditorProfile p = EquipmentEditor("frmEquip2", "mnuEquip2", 0x63AB8, 8, 128);
-    p.create = [] { return new frmEquip2; };
     p.flagRows = {{QStringLiteral("cbFlags1"), 1}, {QStringLiteral("cbElement"), 6}};
-    p.table = EditorProfile::Table{
-        129, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip2*>(w)->valueTable(); }};
+    WithTable<frmEquip2>(p, 129, 0);
     return p;
 }
 
@@ -211,7 +210,6 @@ EditorProfile JobEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmJobs");
     p.menuAction = QStringLiteral("mnuJobs");
-    p.create = [] { return new frmJobs; };
     p.rows = 44;
     p.entries = 160;
     p.entryList = QStringLiteral("cbJobs");
@@ -240,18 +238,25 @@ EditorProfile JobEditor()
     }
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckJobReport;
-    p.table =
-        EditorProfile::Table{160, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmJobs*>(w)->valueTable(); }};
+    WithTable<frmJobs>(p, 160, 1);
     return p;
 }
 
-// The command editors: each slot's list stands for the nine-bit id whose low
-// byte is the slot and whose ninth bit is one box of a high-bit row.
-EditorProfile CommandEditor(int highBitRows, int slotCount)
+// The command editors: records of `highBitRows` high-bit rows, then
+// `slotCount` slots from `base`, `entries` listed and one more read by the
+// monster-command editor. Each slot's list stands for the nine-bit id whose
+// low byte is the slot and whose ninth bit is one box of a high-bit row.
+template <class Editor>
+EditorProfile CommandEditor(const char* name, const char* menuAction, int highBitRows, int slotCount, uint32_t base,
+                            int entries, int recordsRead)
 {
     EditorProfile p;
+    p.name = QLatin1String(name);
+    p.menuAction = QLatin1String(menuAction);
     p.rows = highBitRows + slotCount;
+    p.entries = entries;
+    p.address = ByteRows(base, p.rows);
+    WithTable<Editor>(p, recordsRead, 0);
     p.entryList = QStringLiteral("cbJobCmd");
     p.boxName = QStringLiteral("tbJobByte");
     p.labelName = QStringLiteral("lblGSCode");
@@ -262,39 +267,8 @@ EditorProfile CommandEditor(int highBitRows, int slotCount)
     for (int n = 0; n < slotCount; ++n) {
         const int row = highBitRows + n;
         p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
-                           [](int position) {
-                               return Hex(uint32_t(position) & 0xFFu, 4);
-                           },
-                           true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
+                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); }, true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
     }
-    return p;
-}
-
-EditorProfile JobCommandEditor()
-{
-    EditorProfile p = CommandEditor(3, 22);
-    p.name = QStringLiteral("frmCommand");
-    p.menuAction = QStringLiteral("mnuCmds");
-    p.create = [] { return new frmCommand; };
-    p.entries = 176;
-    p.address = ByteRows(0x64A94, 25);
-    p.table = EditorProfile::Table{
-        176, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmCommand*>(w)->valueTable(); }};
-    return p;
-}
-
-EditorProfile MonsterCommandEditor()
-{
-    EditorProfile p = CommandEditor(1, 4);
-    p.name = QStringLiteral("frmMonsterCMD");
-    p.menuAction = QStringLiteral("cmdMonster");
-    p.create = [] { return new frmMonsterCMD; };
-    p.entries = 48;
-    p.address = ByteRows(0x65BC4, 5);
-    p.table = EditorProfile::Table{
-        49, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmMonsterCMD*>(w)->valueTable(); }};
     return p;
 }
 
@@ -302,8 +276,15 @@ EditorProfile MonsterCommandEditor()
 
 std::vector<EditorProfile> Editors()
 {
-    return {AbilityDetailEditor(), AbilityCommonEditor(), JobEditor(),       JobCommandEditor(),
-            MonsterCommandEditor(), ItemEditor(),          WeaponEditor()};
+    return {
+        AbilityDetailEditor(),
+        AbilityCommonEditor(),
+        JobEditor(),
+        CommandEditor<frmCommand>("frmCommand", "mnuCmds", 3, 22, 0x64A94, 176, 176),
+        CommandEditor<frmMonsterCMD>("frmMonsterCMD", "cmdMonster", 1, 4, 0x65BC4, 48, 49),
+        ItemEditor(),
+        WeaponEditor(),
+    };
 }
 
 EditorProfile Profile(const QString& name)
