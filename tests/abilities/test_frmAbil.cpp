@@ -258,44 +258,39 @@ TEST_F(AbilityEditor, UnshowableValueLeavesTheListWithoutItemAndItsHandlerIdle)
     EXPECT_EQ(colour(8), kBlack);
 }
 
-TEST(AbilityEditorStart, WithoutMemoryImageShowsZerosSilently)
+class AbilityEditorStart : public test::EditorWindowTest<frmAbil> {
+protected:
+    void SetUp() override { describe(test::Profile(QStringLiteral("frmAbil"))); }
+};
+
+TEST_F(AbilityEditorStart, WithoutMemoryImageShowsZerosSilently)
 {
-    WorkDir dir;
     UiCapture ui;
-    frmAbil window;
+    open(std::nullopt);
     for (int row = 0; row < frmAbil::kRows; ++row) {
-        EXPECT_EQ(window.findChild<QLineEdit*>(ArrayName("tbValue", row))->text(), QStringLiteral("0000"));
-        EXPECT_EQ(window.findChild<QLabel*>(ArrayName("lblCodePrefix", row))->palette().color(QPalette::WindowText),
-                  kBlack);
+        EXPECT_EQ(box(row)->text(), QStringLiteral("0000")) << row;
+        EXPECT_EQ(colour(row), kBlack) << row;
     }
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblHelp(12)"))->text(), QStringLiteral("Fast action"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblHelp(12)"))->text(), QStringLiteral("Fast action"));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST(AbilityEditorStart, ProgramStartsOnItInsideTheMainWindow)
+TEST_F(AbilityEditorStart, ProgramStartsOnItInsideTheMainWindow)
 {
-    WorkDir dir;
-    TestImage().write();
     UiCapture ui;
-    mdiMain main;
-    RegisterWindows(main);
-    StartProgram(main);
+    startProgram(TestImage());
 
-    EXPECT_TRUE(main.action(QStringLiteral("mnuAbil"))->isEnabled());
-    auto* editor = qobject_cast<frmAbil*>(main.openWindow(QStringLiteral("mnuAbil")));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("cboAbility"))->currentText(),
-              QStringLiteral("001 -- Cure"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
-    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(main->action(QStringLiteral("mnuAbil"))->isEnabled());
+    takeOpened(QStringLiteral("mnuAbil"));
+    EXPECT_EQ(entries()->currentText(), QStringLiteral("001 -- Cure"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Ability Codes"));
-    EXPECT_EQ(editor->size(), QSize(Twips(11715), Twips(5820)));
-    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_EQ(window->size(), QSize(Twips(11715), Twips(5820)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     // The menu entry brings the open window forward, edits kept.
-    editor->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"))->setText(QStringLiteral("77"));
-    EXPECT_EQ(main.showWindow(QStringLiteral("mnuAbil")), editor);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"))->text(), QStringLiteral("77"));
+    box(0)->setText(QStringLiteral("77"));
+    EXPECT_EQ(main->showWindow(QStringLiteral("mnuAbil")), window);
+    EXPECT_EQ(box(0)->text(), QStringLiteral("77"));
 }
 
 }  // namespace

@@ -437,42 +437,40 @@ TEST_F(JobEditor, WithoutMemoryImageEveryListAtItsFirstItemAndEveryBoxClear)
     EXPECT_EQ(copied(), QStringLiteral("80061E99 01A6\r\n"));
 }
 
-TEST(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
-{
-    WorkDir dir;
-    TestImage().write();
-    UiCapture ui;
-    mdiMain main;
-    RegisterWindows(main);
-    StartProgram(main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+class JobEditorStart : public test::EditorWindowTest<frmJobs> {
+protected:
+    void SetUp() override { describe(test::Profile(QStringLiteral("frmJobs"))); }
+};
 
-    QTest::keyClick(&main, Qt::Key_J, Qt::ControlModifier);
-    auto* editor = qobject_cast<frmJobs*>(main.openWindow(QStringLiteral("mnuJobs")));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(main.action(QStringLiteral("mnuJobs"))->text(), QStringLiteral("&Jobs"));
-    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("cbJobs"))->currentText(), QStringLiteral("4A - Squire"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
-    ASSERT_NE(sub, nullptr);
+TEST_F(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
+{
+    UiCapture ui;
+    startProgram(TestImage());
+
+    QTest::keyClick(main.get(), Qt::Key_J, Qt::ControlModifier);
+    takeOpened(QStringLiteral("mnuJobs"));
+    EXPECT_EQ(main->action(QStringLiteral("mnuJobs"))->text(), QStringLiteral("&Jobs"));
+    EXPECT_EQ(entries()->currentText(), QStringLiteral("4A - Squire"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Job Codes"));
-    EXPECT_EQ(editor->size(), QSize(Twips(14445), Twips(8655)));
-    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_EQ(window->size(), QSize(Twips(14445), Twips(8655)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // Its own icon, not the program's.
     EXPECT_FALSE(sub->windowIcon().isNull());
-    EXPECT_NE(sub->windowIcon().pixmap(16).toImage(), main.windowIcon().pixmap(16).toImage());
+    EXPECT_NE(sub->windowIcon().pixmap(16).toImage(), main->windowIcon().pixmap(16).toImage());
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // The menu entry brings the open window forward, edits kept; closed and
     // opened again it starts afresh.
-    editor->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->setText(QStringLiteral("77"));
-    EXPECT_EQ(main.showWindow(QStringLiteral("mnuJobs")), editor);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->text(), QStringLiteral("77"));
+    box(9)->setText(QStringLiteral("77"));
+    EXPECT_EQ(main->showWindow(QStringLiteral("mnuJobs")), window);
+    EXPECT_EQ(box(9)->text(), QStringLiteral("77"));
     sub->close();
     QCoreApplication::processEvents();
-    auto* again = qobject_cast<frmJobs*>(main.showWindow(QStringLiteral("mnuJobs")));
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->text(), QStringLiteral("000A"));
+    ASSERT_EQ(main->openWindow(QStringLiteral("mnuJobs")), nullptr);
+    ASSERT_NE(main->showWindow(QStringLiteral("mnuJobs")), nullptr);
+    takeOpened(QStringLiteral("mnuJobs"));
+    EXPECT_EQ(box(9)->text(), QStringLiteral("000A"));
 }
 
 }  // namespace

@@ -33,12 +33,28 @@ void EditorWindowFixture::openFromMenu(Qt::Key key, const QString& action, const
     RegisterWindows(*main);
     ASSERT_TRUE(ShowActive(main.get()));
     QTest::keyClick(main.get(), key, Qt::ControlModifier);
-    m_editor = main->openWindow(action);
-    ASSERT_NE(m_editor, nullptr);
-    sub = qobject_cast<QMdiSubWindow*>(m_editor->parentWidget());
-    ASSERT_NE(sub, nullptr);
+    takeOpened(action);
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     QCoreApplication::processEvents();
+}
+
+void EditorWindowFixture::startProgram(const std::optional<MemoryImage>& image)
+{
+    if (image)
+        image->write();
+    main = std::make_unique<mdiMain>();
+    RegisterWindows(*main);
+    StartProgram(*main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+}
+
+void EditorWindowFixture::takeOpened(const QString& action)
+{
+    ASSERT_NE(main, nullptr);
+    m_editor = main->openWindow(action);
+    ASSERT_NE(m_editor, nullptr) << action.toStdString();
+    sub = qobject_cast<QMdiSubWindow*>(m_editor->parentWidget());
+    ASSERT_NE(sub, nullptr) << action.toStdString();
 }
 
 }  // namespace olv::test

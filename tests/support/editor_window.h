@@ -28,6 +28,12 @@ protected:
     // Writes `image`, sets up the main window, presses Ctrl+`key` and takes
     // the window that the menu entry `action` opened.
     void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image);
+    // Writes `image` and starts the program as it starts: the main window
+    // with every window registered, StartProgram, the main window active.
+    void startProgram(const std::optional<MemoryImage>& image);
+    // Takes the window that the main window's menu entry `action` shows (and
+    // its frame) as the editor under test; the test fails when there is none.
+    void takeOpened(const QString& action);
 
     std::unique_ptr<mdiMain> main;
     QMdiSubWindow* sub = nullptr;  // the window's frame in the main window
@@ -51,6 +57,12 @@ protected:
     void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image = MemoryImage())
     {
         EditorWindowFixture::openFromMenu(key, action, image);
+        window = qobject_cast<Editor*>(editor());
+        ASSERT_NE(window, nullptr);
+    }
+    void takeOpened(const QString& action)
+    {
+        EditorWindowFixture::takeOpened(action);
         window = qobject_cast<Editor*>(editor());
         ASSERT_NE(window, nullptr);
     }
