@@ -4,14 +4,6 @@
 #include "ability_report.h"
 #include "conversions.h"
 #include "description_lists.h"
-#include "editor_rows.h"
-#include "list_model.h"
-#include "report_file.h"
-#include "table_loader.h"
-#include "ui.h"
-
-#include <QComboBox>
-#include <QPushButton>
 
 namespace olv {
 
@@ -130,63 +122,38 @@ const EditorDesign& Design()
     return design;
 }
 
+const EditorWindowDesign kWindow{
+    .className = "frmAbil", .caption = "Ability Codes", .width = 11715, .height = 5820,
+    .entryList = {{"cboAbility"}, {120, 240, 2775, 330}},
+    .entryNames = AbilityDetailList,
+    .report = {{6480, 0, 1215, 495}, kAbilityReportName, AbilityReport},
+    .copy = {"Copy Codes", {10440, 0, 1215, 495}, {9960, 480, 1695, 1215}, {"Label1", 14}},
+};
+
 }  // namespace
 
-frmAbil::frmAbil(QWidget* parent) : QWidget(parent)
+frmAbil::frmAbil(QWidget* parent) : EditorWindow(kWindow, Design(), parent)
 {
-    setObjectName(QStringLiteral("frmAbil"));
-    setWindowTitle(QStringLiteral("Ability Codes"));
-    setFont(ArialFont());
-    resize(Twips(11715), Twips(5820));
-
-    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 330));
-    m_rows = new EditorRows(this, Design(), m_cboAbility, &m_values);
-
-    auto* report = new QPushButton(QStringLiteral("Make Report"), this);
-    report->setObjectName(QStringLiteral("Command1"));
-    report->setGeometry(TwipRect(6480, 0, 1215, 495));
-    connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
-
-    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                    TwipRect(9960, 480, 1695, 1215), ArrayName("Label1", 14));
-
-    // Choosing an ability shows it.
-    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &EditorRows::showEntry);
-
     // The load: lists, table, then ability 1 through the entry list's Click.
     InitMoveList();
     InitOtherBoxes();
     InitValueBase();
-    m_cboAbility->setCurrentIndex(1);
+    selectEntry(1);
 }
 
 void frmAbil::InitMoveList()
 {
-    FillList(m_cboAbility, SharedListModel(AbilityDetailList()));
+    fillEntries();
 }
 
 void frmAbil::InitOtherBoxes()
 {
-    m_rows->fillLists();
+    fillLists();
 }
 
 void frmAbil::InitValueBase()
 {
-    m_values = LoadTable(regions::AbilityDetail);
-}
-
-void frmAbil::UpdateInfo(int row)
-{
-    m_rows->updateInfo(row);
-}
-
-bool frmAbil::MakeReport()
-{
-    QStringList names;
-    names.reserve(m_cboAbility->count());
-    for (int i = 0; i < m_cboAbility->count(); ++i)
-        names.append(m_cboAbility->itemText(i));
-    return WriteReportFile(this, QString::fromLatin1(kAbilityReportName), AbilityReport(m_values, names));
+    LoadInfo();
 }
 
 }  // namespace olv

@@ -5,18 +5,11 @@
 // whole table as FFTABIL.CSV.
 #pragma once
 
-#include "memory_image.h"
-#include "window_traits.h"
-
-#include <QWidget>
-
-class QComboBox;
+#include "editor_window.h"
 
 namespace olv {
 
-class EditorRows;
-
-class frmAbil : public QWidget {
+class frmAbil : public EditorWindow {
     Q_OBJECT
 public:
     static constexpr int kRows = 14;
@@ -31,19 +24,6 @@ public:
     void InitOtherBoxes();
     // Reads the ability detail table from the memory image.
     void InitValueBase();
-    // Makes row `row`'s help caption, list or flag row follow its value box.
-    void UpdateInfo(int row);
-
-    // "Make Report": writes FFTABIL.CSV from the loaded values; true when
-    // the file was written.
-    bool MakeReport();
-
-    const ValueTable& valueTable() const { return m_values; }
-
-private:
-    ValueTable m_values;
-    QComboBox* m_cboAbility = nullptr;
-    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

@@ -2,19 +2,14 @@
 
 #include "ability_names.h"
 #include "conversions.h"
-#include "editor_rows.h"
-#include "list_model.h"
-#include "table_loader.h"
 #include "ui.h"
 
-#include <QComboBox>
 #include <QCheckBox>
 #include <QPushButton>
 
 namespace olv {
 
 namespace {
-
 
 const char* const kRowCaptions[frmAbil2::kRows] = {
     "BA+00 - JP Cost (low)",
@@ -121,51 +116,41 @@ const EditorDesign& Design()
     return design;
 }
 
+const EditorWindowDesign kWindow{
+    .className = "frmAbil2", .caption = "More Ability Codes", .width = 11715, .height = 3630,
+    .entryList = {{"cboAbility"}, {120, 240, 2775, 315}},
+    .entryNames = AbilityCommonList,
+    .copy = {"Copy Codes", {10440, 0, 1215, 495}, {9960, 600, 1695, 1215}, {"Label1", 14}},
+};
+
 }  // namespace
 
-frmAbil2::frmAbil2(QWidget* parent) : QWidget(parent)
+frmAbil2::frmAbil2(QWidget* parent) : EditorWindow(kWindow, Design(), parent)
 {
-    setObjectName(QStringLiteral("frmAbil2"));
-    setWindowTitle(QStringLiteral("More Ability Codes"));
-    setFont(ArialFont());
-    resize(Twips(11715), Twips(3630));
-
-    m_cboAbility = AddList(this, QStringLiteral("cboAbility"), TwipRect(120, 240, 2775, 315));
-    m_rows = new EditorRows(this, Design(), m_cboAbility, &m_values);
-
-    // "T?" stands in the line of the T flags; it comes after row 3 in the tab order.
+    // "T?" stands in the line of the T flags; it comes after row 3 in the tab
+    // order and below the copy button in the window's stacking order.
     auto* explain = new QPushButton(QStringLiteral("T?"), this);
     explain->setObjectName(QStringLiteral("Command1"));
     explain->setGeometry(TwipRect(6840, 720 + 360 * 3, 615, 255));
+    explain->stackUnder(copyButton());
     connect(explain, &QPushButton::clicked, this, &frmAbil2::ExplainFlags);
-    QWidget::setTabOrder(m_rows->flags(3)->box(7), explain);
-
-    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy Codes"), TwipRect(10440, 0, 1215, 495),
-                    TwipRect(9960, 600, 1695, 1215), ArrayName("Label1", 14));
-
-    // Choosing an ability, by the user or in code, shows it.
-    connect(m_cboAbility, &QComboBox::currentIndexChanged, m_rows, &EditorRows::showEntry);
+    QWidget::setTabOrder(rows().flags(3)->box(7), explain);
 
     // The load: list, table, then ability 001 through the entry list's Click.
     InitMoveList();
     InitOtherBoxes();
     InitValueBase();
-    m_cboAbility->setCurrentIndex(0);
+    selectEntry(0);
 }
 
 void frmAbil2::InitMoveList()
 {
-    FillList(m_cboAbility, SharedListModel(AbilityCommonList()));
+    fillEntries();
 }
 
 void frmAbil2::InitValueBase()
 {
-    m_values = LoadTable(regions::AbilityCommon);
-}
-
-void frmAbil2::UpdateInfo(int row)
-{
-    m_rows->updateInfo(row);
+    LoadInfo();
 }
 
 void frmAbil2::ExplainFlags()

@@ -5,18 +5,11 @@
 // code lines; "T?" explains the flags T1 to T4 of byte +03.
 #pragma once
 
-#include "memory_image.h"
-#include "window_traits.h"
-
-#include <QWidget>
-
-class QComboBox;
+#include "editor_window.h"
 
 namespace olv {
 
-class EditorRows;
-
-class frmAbil2 : public QWidget {
+class frmAbil2 : public EditorWindow {
     Q_OBJECT
 public:
     static constexpr int kRows = 8;
@@ -34,17 +27,8 @@ public:
     void InitOtherBoxes() {}
     // Reads the ability common table from the memory image.
     void InitValueBase();
-    // Makes row `row`'s help caption or flag row follow its value box.
-    void UpdateInfo(int row);
     // "T?": the explanation of the T flags in a message box.
     void ExplainFlags();
-
-    const ValueTable& valueTable() const { return m_values; }
-
-private:
-    ValueTable m_values;
-    QComboBox* m_cboAbility = nullptr;
-    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

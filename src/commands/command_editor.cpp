@@ -3,12 +3,8 @@
 #include "ability_names.h"
 #include "code_rows.h"
 #include "conversions.h"
-#include "list_model.h"
-#include "table_loader.h"
-#include "ui.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace olv {
@@ -26,37 +22,35 @@ ListDesign SlotList(int row, int left, int height)
     return {{"cboAbility", row}, left, 2655, height, &AbilityNameList()};
 }
 
-CommandEditor::CommandEditor(const CommandDesign& design, QWidget* parent) : QWidget(parent), m_design(design)
+namespace {
+
+EditorWindowDesign WindowOf(const CommandDesign& design)
 {
-    setObjectName(QString::fromLatin1(design.className));
-    setWindowTitle(QString::fromLatin1(design.caption));
-    if (design.arial)
-        setFont(ArialFont());
-    resize(Twips(design.width), Twips(design.height));
+    return {.className = design.className,
+            .caption = design.caption,
+            .width = design.width,
+            .height = design.height,
+            .arial = design.arial,
+            .entryList = {{"cbJobCmd"}, {120, 120, 3615, design.entryListHeight}, "Set the job command for this job"},
+            .entryNames = design.entryNames,
+            .copy = {"Copy to Clipboard", {360, design.copyTop, 1215, 495}, {120, design.copyTop + 600, 1695, 1215},
+                     {"Label1"}}};
+}
 
-    const QRect& e = design.entryList;
-    m_cbJobCmd = AddList(this, QStringLiteral("cbJobCmd"), TwipRect(e.x(), e.y(), e.width(), e.height()));
-    m_cbJobCmd->setToolTip(QStringLiteral("Set the job command for this job"));
-    m_rows = new EditorRows(this, design.rows(), m_cbJobCmd, &m_values);
+}  // namespace
 
+CommandEditor::CommandEditor(const CommandDesign& design, QWidget* parent)
+    : EditorWindow(WindowOf(design), design.rows(), parent), m_design(design)
+{
     // A slot's position is its byte plus 256 when its high-bit box is
     // ticked; every result outside the list (also -1) shows no item and runs
     // nothing.
-    for (int row = design.slotRows; row < m_rows->count(); ++row) {
-        ListRow* list = m_rows->list(row);
+    for (int row = design.slotRows; row < rows().count(); ++row) {
+        ListRow* list = rows().list(row);
         QCheckBox* high = highBitBox(row);
         list->setPositionOf([high](int reading) { return reading + (high->isChecked() ? 256 : 0); });
         list->setClickHandler([this, row](int position) { chooseAbility(row, position); });
     }
-
-    const QRect& b = design.copyButton;
-    const QRect& h = design.copyHint;
-    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy to Clipboard"),
-                    TwipRect(b.x(), b.y(), b.width(), b.height()), TwipRect(h.x(), h.y(), h.width(), h.height()),
-                    QStringLiteral("Label1"));
-
-    // Choosing an entry, by the user or in code, shows it.
-    connect(m_cbJobCmd, &QComboBox::currentIndexChanged, this, &CommandEditor::UpdateCodes);
 
     InitJobs();
     LoadInfo();
@@ -65,24 +59,9 @@ CommandEditor::CommandEditor(const CommandDesign& design, QWidget* parent) : QWi
 
 void CommandEditor::InitJobs()
 {
-    FillList(m_cbJobCmd, SharedListModel(m_design.entryNames()));
-    m_rows->fillLists();
-    m_cbJobCmd->setCurrentIndex(0);
-}
-
-void CommandEditor::LoadInfo()
-{
-    m_values = LoadTable(m_design.rows().region);
-}
-
-void CommandEditor::UpdateCodes()
-{
-    m_rows->showEntry();
-}
-
-void CommandEditor::UpdateInfo(int row)
-{
-    m_rows->updateInfo(row);
+    fillEntries();
+    fillLists();
+    selectEntry(0);
 }
 
 void CommandEditor::Bits(const FlagRow& flags, QLineEdit* valueBox) const
@@ -98,16 +77,16 @@ void CommandEditor::BackBits(int16_t value, FlagRow& flags) const
 QCheckBox* CommandEditor::highBitBox(int row) const
 {
     const HighBit high = m_design.highBitOf(row);
-    return m_rows->flags(high.row)->box(high.box);
+    return rows().flags(high.row)->box(high.box);
 }
 
 void CommandEditor::chooseAbility(int row, int position)
 {
     const bool ninthBit = position > 255;
-    m_rows->rows().box(row)->setText(HexText4(int16_t(ninthBit ? position - 256 : position)));
+    rows().rows().box(row)->setText(HexText4(int16_t(ninthBit ? position - 256 : position)));
     highBitBox(row)->setChecked(ninthBit);
     const int highRow = m_design.highBitOf(row).row;
-    Bits(*m_rows->flags(highRow), m_rows->rows().box(highRow));
+    Bits(*rows().flags(highRow), rows().rows().box(highRow));
     UpdateInfo(row);
 }
 

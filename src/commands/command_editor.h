@@ -14,14 +14,11 @@
 // changes nothing else. A typed high-bit byte moves only its boxes.
 #pragma once
 
-#include "editor_rows.h"
-#include "memory_image.h"
+#include "editor_window.h"
 
 #include <QStringList>
-#include <QWidget>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace olv {
@@ -40,41 +37,35 @@ FlagRow::Design HighBitRow(int row, const char* name, const char* const (&captio
 // = ability id.
 ListDesign SlotList(int row, int left, int height);
 
-// A command editor window as designed.
+// A command editor window as designed (places in twips): the entry list
+// "cbJobCmd" at the top left, the rows, the copy button "Copy to Clipboard"
+// at the left edge with its hint "Label1" 600 twips below it.
 struct CommandDesign {
     const char* className;
     const char* caption;
-    int width;   // client area, twips
+    int width;  // client area
     int height;
-    bool arial;  // every control but the rows in Arial 8.25; else the window's default font
-    QRect entryList;  // twips
+    bool arial;  // every control but the rows in Arial 8.25; else the application's font
+    int entryListHeight;
     const QStringList& (*entryNames)();
     const EditorDesign& (*rows)();
-    int slotRows;                    // the rows from slotRows on are ability slots
-    HighBit (*highBitOf)(int row);   // of a slot row
-    QRect copyButton;  // twips
-    QRect copyHint;    // twips
+    int slotRows;                   // the rows from slotRows on are ability slots
+    HighBit (*highBitOf)(int row);  // of a slot row
+    int copyTop;
 };
 
-class CommandEditor : public QWidget {
+class CommandEditor : public EditorWindow {
     Q_OBJECT
 public:
     // Fills the entry list and every slot list, then selects entry 0, which
     // shows record 0 (from the still empty table when called first).
     void InitJobs();
-    // Reads the editor's table from the memory image.
-    void LoadInfo();
-    // Shows the record chosen in the entry list.
-    void UpdateCodes();
-    // A high-bit row's boxes, or a slot's list, follow the row's value box.
-    void UpdateInfo(int row);
     // The flag row's byte into a value box, and a value into a flag row.
     void Bits(const FlagRow& flags, QLineEdit* valueBox) const;
     void BackBits(int16_t value, FlagRow& flags) const;
 
     // The high-bit box of a slot row.
     QCheckBox* highBitBox(int row) const;
-    const ValueTable& valueTable() const { return m_values; }
 
 protected:
     // The window's load: builds the controls, then runs InitJobs, LoadInfo
@@ -86,9 +77,6 @@ private:
     void chooseAbility(int row, int position);
 
     const CommandDesign& m_design;
-    ValueTable m_values;
-    QComboBox* m_cbJobCmd = nullptr;
-    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

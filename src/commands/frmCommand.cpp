@@ -59,18 +59,9 @@ HighBit HighBitOf(int row)
 }
 
 const CommandDesign kDesign{
-    .className = "frmCommand",
-    .caption = "Job Command Codes",
-    .width = 11385,
-    .height = 5745,
-    .arial = true,
-    .entryList = {120, 120, 3615, 330},
-    .entryNames = JobCommandNameList,
-    .rows = Rows,
-    .slotRows = 3,
-    .highBitOf = HighBitOf,
-    .copyButton = {360, 2640, 1215, 495},
-    .copyHint = {120, 3240, 1695, 1215},
+    .className = "frmCommand", .caption = "Job Command Codes", .width = 11385, .height = 5745, .arial = true,
+    .entryListHeight = 330, .entryNames = JobCommandNameList, .rows = Rows,
+    .slotRows = 3, .highBitOf = HighBitOf, .copyTop = 2640,
 };
 
 }  // namespace

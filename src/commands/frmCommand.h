@@ -5,7 +5,6 @@
 #pragma once
 
 #include "command_editor.h"
-#include "window_traits.h"
 
 namespace olv {
 

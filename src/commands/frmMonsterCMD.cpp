@@ -42,18 +42,9 @@ HighBit HighBitOf(int row)
 }
 
 const CommandDesign kDesign{
-    .className = "frmMonsterCMD",
-    .caption = "Monster Abilities",
-    .width = 6855,
-    .height = 3660,
-    .arial = false,
-    .entryList = {120, 120, 3615, 315},
-    .entryNames = MonsterNameList,
-    .rows = Rows,
-    .slotRows = 1,
-    .highBitOf = HighBitOf,
-    .copyButton = {360, 1680, 1215, 495},
-    .copyHint = {120, 2280, 1695, 1215},
+    .className = "frmMonsterCMD", .caption = "Monster Abilities", .width = 6855, .height = 3660, .arial = true,
+    .entryListHeight = 315, .entryNames = MonsterNameList, .rows = Rows,
+    .slotRows = 1, .highBitOf = HighBitOf, .copyTop = 1680,
 };
 
 }  // namespace

@@ -4,13 +4,9 @@
 // value box refreshes nothing, and nothing is copied.
 #pragma once
 
-#include "editor_rows.h"
-#include "memory_image.h"
+#include "editor_window.h"
 
-#include <QWidget>
 #include <span>
-
-class QComboBox;
 
 namespace olv {
 
@@ -27,41 +23,26 @@ struct RowCaption {
 EditorDesign EquipmentRows(const TableRegion& region, std::span<const RowCaption> captions,
                            const std::function<Companion(int row)>& companionOf);
 
-class EquipmentEditor : public QWidget {
+class EquipmentEditor : public EditorWindow {
     Q_OBJECT
 public:
-    // Reads the editor's table from the memory image.
-    void LoadInfo();
-    // Shows the entry chosen in the entry list.
-    void UpdateCodes();
-    // Makes the row's companion, if any, follow its value box.
-    void UpdateInfo(int row);
-
-    const ValueTable& valueTable() const { return m_values; }
+    // Fills the entry list and selects its first entry, which shows it on
+    // the table as it stands, then fills the row lists, choosing nothing.
+    void InitJobs();
 
 protected:
+    // The window's class name, caption and client size (twips).
     struct Window {
-        const char* name;     // the class name
+        const char* name;
         const char* caption;
-        int width;            // client area, twips
+        int width;
         int height;
     };
 
-    // Builds the window with its entry list "cboEquip" and its rows; the
-    // load is the derived window's.
-    EquipmentEditor(QWidget* parent, const Window& window, const EditorDesign& design);
-
-    // Fills the entry list and selects its first entry, which shows it on
-    // the table as it stands.
-    void fillEntries(const QStringList& entries);
-
-    EditorRows& rows() const { return *m_rows; }
-
-private:
-    const TableRegion& m_region;
-    ValueTable m_values;
-    QComboBox* m_cboEquip = nullptr;
-    EditorRows* m_rows = nullptr;
+    // The window's load: builds the window with its entry list "cboEquip"
+    // and its rows, then runs InitJobs, LoadInfo and UpdateCodes.
+    EquipmentEditor(QWidget* parent, const Window& window, const QStringList& (*entryNames)(),
+                    const EditorDesign& design);
 };
 
 }  // namespace olv

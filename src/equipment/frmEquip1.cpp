@@ -42,17 +42,8 @@ const EditorDesign& Design()
 }  // namespace
 
 frmEquip1::frmEquip1(QWidget* parent)
-    : EquipmentEditor(parent, {"frmEquip1", "Equipment Modifier 1", 9180, 5055}, Design())
+    : EquipmentEditor(parent, {"frmEquip1", "Equipment Modifier 1", 9180, 5055}, ItemList, Design())
 {
-    InitJobs();
-    LoadInfo();
-    UpdateCodes();
-}
-
-void frmEquip1::InitJobs()
-{
-    fillEntries(ItemList());
-    rows().fillList(kTypeRow);
 }
 
 }  // namespace olv

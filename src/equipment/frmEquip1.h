@@ -5,7 +5,6 @@
 #pragma once
 
 #include "equipment_editor.h"
-#include "window_traits.h"
 
 namespace olv {
 
@@ -18,12 +17,10 @@ public:
     // their places when it is resized or maximised.
     static constexpr WindowTraits kTraits{WindowTraits::Placement::Child, {240, 240}, WindowTraits::Border::Sizable};
 
-    // The window's load: InitJobs, LoadInfo, UpdateCodes.
+    // The window's load: InitJobs (fills the item list and selects item 00,
+    // which shows it on the table as it stands, then fills the type list),
+    // LoadInfo, UpdateCodes.
     explicit frmEquip1(QWidget* parent = nullptr);
-
-    // Fills the item list and selects item 00 (which shows it on the table
-    // as it stands), then fills the type list, selecting nothing.
-    void InitJobs();
 };
 
 }  // namespace olv

@@ -58,16 +58,8 @@ const EditorDesign& Design()
 }  // namespace
 
 frmEquip2::frmEquip2(QWidget* parent)
-    : EquipmentEditor(parent, {"frmEquip2", "Equipment Modifiers 2", 12540, 3600}, Design())
+    : EquipmentEditor(parent, {"frmEquip2", "Equipment Modifiers 2", 12540, 3600}, WeaponList, Design())
 {
-    InitJobs();
-    LoadInfo();
-    UpdateCodes();
-}
-
-void frmEquip2::InitJobs()
-{
-    fillEntries(WeaponList());
 }
 
 }  // namespace olv

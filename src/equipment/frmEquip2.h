@@ -5,7 +5,6 @@
 #pragma once
 
 #include "equipment_editor.h"
-#include "window_traits.h"
 
 namespace olv {
 
@@ -17,12 +16,9 @@ public:
     static constexpr WindowTraits kTraits{WindowTraits::Placement::Child, {480, 480}, WindowTraits::Border::Fixed,
                                           WindowTraits::Icon::None};
 
-    // The window's load: InitJobs, LoadInfo, UpdateCodes.
+    // The window's load: InitJobs (fills the weapon list and selects weapon
+    // 00, which shows it on the table as it stands), LoadInfo, UpdateCodes.
     explicit frmEquip2(QWidget* parent = nullptr);
-
-    // Fills the weapon list and selects weapon 00, which shows it on the
-    // table as it stands.
-    void InitJobs();
 };
 
 }  // namespace olv

@@ -2,16 +2,8 @@
 
 #include "ability_names.h"
 #include "conversions.h"
-#include "editor_rows.h"
 #include "job_names.h"
 #include "job_report.h"
-#include "list_model.h"
-#include "report_file.h"
-#include "table_loader.h"
-#include "ui.h"
-
-#include <QComboBox>
-#include <QPushButton>
 
 namespace olv {
 
@@ -422,65 +414,29 @@ const EditorDesign& Design()
     return design;
 }
 
+const EditorWindowDesign kWindow{
+    .className = "frmJobs", .caption = "Job Codes", .width = 14445, .height = 8655,
+    .entryList = {{"cbJobs"}, {120, 120, 3015, 315}, "Pick a job, any job..."},
+    .entryNames = JobList,
+    .report = {{7800, 240, 1215, 495}, kJobReportName, JobReport},
+    .copy = {"Copy Codes", {13200, 120, 1215, 495}, {12720, 720, 1695, 1215}, {"Label1", 14}},
+};
+
 }  // namespace
 
-frmJobs::frmJobs(QWidget* parent) : QWidget(parent)
+frmJobs::frmJobs(QWidget* parent) : EditorWindow(kWindow, Design(), parent)
 {
-    setObjectName(QStringLiteral("frmJobs"));
-    setWindowTitle(QStringLiteral("Job Codes"));
-    setFont(ArialFont());
-    resize(Twips(14445), Twips(8655));
-
-    m_cbJobs = AddList(this, QStringLiteral("cbJobs"), TwipRect(120, 120, 3015, 315));
-    m_cbJobs->setToolTip(QStringLiteral("Pick a job, any job..."));
-    m_rows = new EditorRows(this, Design(), m_cbJobs, &m_values);
-
-    auto* report = new QPushButton(QStringLiteral("Make Report"), this);
-    report->setObjectName(QStringLiteral("Command1"));
-    report->setGeometry(TwipRect(7800, 240, 1215, 495));
-    connect(report, &QPushButton::clicked, this, [this] { MakeReport(); });
-
-    AddCopyControls(this, m_rows->rows(), QStringLiteral("Copy Codes"), TwipRect(13200, 120, 1215, 495),
-                    TwipRect(12720, 720, 1695, 1215), ArrayName("Label1", 14));
-
-    // Choosing a job shows it.
-    connect(m_cbJobs, &QComboBox::currentIndexChanged, this, &frmJobs::UpdateCodes);
-
     // The load: lists (nothing chosen, nothing shown), table, then job 4A
     // through the entry list's Click.
     InitJobs();
     LoadInfo();
-    m_cbJobs->setCurrentIndex(kFirstJob);
+    selectEntry(kFirstJob);
 }
 
 void frmJobs::InitJobs()
 {
-    FillList(m_cbJobs, SharedListModel(JobList()));
-    m_rows->fillLists();
-}
-
-void frmJobs::LoadInfo()
-{
-    m_values = LoadTable(regions::Jobs);
-}
-
-void frmJobs::UpdateCodes()
-{
-    m_rows->showEntry();
-}
-
-void frmJobs::UpdateInfo(int row)
-{
-    m_rows->updateInfo(row);
-}
-
-bool frmJobs::MakeReport()
-{
-    QStringList names;
-    names.reserve(m_cbJobs->count());
-    for (int i = 0; i < m_cbJobs->count(); ++i)
-        names.append(m_cbJobs->itemText(i));
-    return WriteReportFile(this, QString::fromLatin1(kJobReportName), JobReport(m_values, names));
+    fillEntries();
+    fillLists();
 }
 
 }  // namespace olv

@@ -6,18 +6,11 @@
 // FFTJOBS.CSV.
 #pragma once
 
-#include "memory_image.h"
-#include "window_traits.h"
-
-#include <QWidget>
-
-class QComboBox;
+#include "editor_window.h"
 
 namespace olv {
 
-class EditorRows;
-
-class frmJobs : public QWidget {
+class frmJobs : public EditorWindow {
     Q_OBJECT
 public:
     static constexpr int kRows = 44;
@@ -33,23 +26,6 @@ public:
     // the job-command value list and the four innate ability lists, choosing
     // nothing.
     void InitJobs();
-    // Reads the job table from the memory image.
-    void LoadInfo();
-    // Shows the job chosen in the entry list.
-    void UpdateCodes();
-    // Makes row `row`'s list or flag row follow its value box.
-    void UpdateInfo(int row);
-
-    // "Make Report": writes FFTJOBS.CSV from the loaded values; true when
-    // the file was written.
-    bool MakeReport();
-
-    const ValueTable& valueTable() const { return m_values; }
-
-private:
-    ValueTable m_values;
-    QComboBox* m_cbJobs = nullptr;
-    EditorRows* m_rows = nullptr;
 };
 
 }  // namespace olv

@@ -70,7 +70,7 @@ TEST_F(MonsterCommandEditor, AddressLabelsFollowTheEntry)
     EXPECT_EQ(entries()->currentText(), "8D - Tiamat");
 }
 
-TEST_F(MonsterCommandEditor, ControlsStandAtTheirPlacesInTheWindowsFont)
+TEST_F(MonsterCommandEditor, ControlsStandAtTheirPlacesInTheWindowsFontAndTheirCaptionsFit)
 {
     open();
     expectPlaces({
@@ -91,11 +91,16 @@ TEST_F(MonsterCommandEditor, ControlsStandAtTheirPlacesInTheWindowsFont)
     EXPECT_EQ(window->findChildren<QLabel*>(QStringLiteral("lblByteNum(1)")).size(), 0);
 
     expectFont({"lblGSCode(2)", "tbJobByte(3)"}, "Courier", 9.75);
-    // The other controls have no font of their own, nor has the window.
-    EXPECT_FALSE(window->testAttribute(Qt::WA_SetFont));
-    EXPECT_EQ(window->font(), QApplication::font());
+    // The other controls have no font of their own: they take the window's,
+    // Arial 8.25 as in the other editors, in which every caption fits.
+    EXPECT_EQ(window->font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
     for (const char* name : {"cbJobCmd", "lblByteNum(0)", "cbBA00Flags(5)", "cboAbility(2)", "Label2", "cbCopy"})
         EXPECT_FALSE(find<QWidget>(QLatin1String(name))->testAttribute(Qt::WA_SetFont)) << name;
+    for (const char* name : {"lblByteNum(0)", "lblByteNum(3)", "Label2"}) {
+        const auto* caption = find<QLabel>(QLatin1String(name));
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << name;
+    }
 
     const char* const captions[8] = {"n/a", "n/a", "n/a", "n/a", "+04", "+03", "+02", "+01"};
     for (int k = 0; k < 8; ++k) {
