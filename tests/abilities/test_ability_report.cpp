@@ -3,7 +3,7 @@
 // why it could not).
 #include "ability_report.h"
 #include "data_checks.h"
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
 
 #include <QCheckBox>

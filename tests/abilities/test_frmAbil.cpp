@@ -2,11 +2,11 @@
 // written by the test: what a user sees after start, after typing into a
 // box and leaving it, after ticking a box or choosing an item, and on the
 // clipboard.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
 #include "mdiMain.h"
-#include "ui.h"
 #include "startup.h"
+#include "ui.h"
 
 #include <QAction>
 #include <QApplication>

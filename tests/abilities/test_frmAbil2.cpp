@@ -1,7 +1,7 @@
 // The ability common editor through its real window, over a memory image
 // written by each test: opening, entries, the JP cost and learn captions, the
 // flag rows, "T?" and copying.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmAbil2.h"
 #include "ui.h"
 

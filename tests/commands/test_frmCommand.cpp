@@ -1,7 +1,7 @@
 // The job-command editor through its real window, over a memory image
 // written by each test: opening, the layout, the slots' nine-bit ids through
 // choices and typing, ids the lists cannot show, copying, and the menu key.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
 #include "frmCommand.h"
 #include "frmMonsterCMD.h"

@@ -1,7 +1,7 @@
 // The monster-command editor through its real window, over a memory image
 // written by each test: opening, the layout with its two-line high-bit row,
 // and the four slots' nine-bit ids.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmMonsterCMD.h"
 #include "ui.h"
 

@@ -2,7 +2,7 @@
 // Ctrl+E, the item's rows and address labels, the equipment type shown
 // beside row 5, typed changes, and a window that can be resized and
 // maximised while its controls stay where they are.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmEquip1.h"
 #include "ui.h"
 

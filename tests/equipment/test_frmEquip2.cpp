@@ -1,7 +1,7 @@
 // The weapon editor through its real window in the main window: opening
 // with Ctrl+Q, the weapon's rows and address labels, the weapon flag and
 // element rows in both directions, and typing that moves no flag row.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmEquip2.h"
 #include "ui.h"
 

@@ -1,7 +1,7 @@
 // The job editor through its real window, over a memory image written by
 // the test: what a user sees after opening it, after typing into a box and
 // leaving it, after ticking a box or choosing an item, and on the clipboard.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmJobs.h"
 #include "mdiMain.h"
 #include "startup.h"

@@ -1,6 +1,6 @@
 // "Make Report" of the job editor: FFTJOBS.CSV from the loaded table,
 // whatever was edited, replaced whole or not at all.
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 #include "frmJobs.h"
 
 #include <QCheckBox>

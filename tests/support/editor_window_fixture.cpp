@@ -1,4 +1,4 @@
-#include "editor_window.h"
+#include "editor_window_fixture.h"
 
 #include "startup.h"
 
