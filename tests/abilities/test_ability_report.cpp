@@ -9,12 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <gtest/gtest.h>
-#include <memory>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

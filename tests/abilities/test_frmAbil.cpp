@@ -4,14 +4,10 @@
 // clipboard.
 #include "editor_window_fixture.h"
 #include "frmAbil.h"
-#include "mdiMain.h"
-#include "startup.h"
 #include "ui.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
 
 namespace olv {
 namespace {
@@ -28,10 +22,8 @@ namespace {
 using test::kBlack;
 using test::kRed;
 using test::MemoryImage;
-using test::ShowActive;
 using test::TypingCase;
 using test::UiCapture;
-using test::WorkDir;
 
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
 

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 
 using namespace olv;

@@ -9,17 +9,15 @@
 #include "startup.h"
 #include "ui.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-
-#include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 using namespace olv;
 using test::kBlack;

@@ -11,9 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTest>
-
 #include <QPushButton>
+#include <QTest>
 
 using namespace olv;
 

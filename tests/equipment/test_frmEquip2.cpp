@@ -10,10 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTest>
-
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 
 using namespace olv;
 

@@ -3,14 +3,10 @@
 // leaving it, after ticking a box or choosing an item, and on the clipboard.
 #include "editor_window_fixture.h"
 #include "frmJobs.h"
-#include "mdiMain.h"
-#include "startup.h"
 #include "ui.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -19,9 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
-#include <vector>
 
 namespace olv {
 namespace {
@@ -29,10 +22,8 @@ namespace {
 using test::kBlack;
 using test::kRed;
 using test::MemoryImage;
-using test::ShowActive;
 using test::TypingCase;
 using test::UiCapture;
-using test::WorkDir;
 
 constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
 
