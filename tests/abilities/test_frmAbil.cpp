@@ -41,11 +41,7 @@ MemoryImage TestImage()
 
 class AbilityEditor : public test::EditorWindowTest<frmAbil> {
 protected:
-    void SetUp() override
-    {
-        describe(test::Profile(QStringLiteral("frmAbil")));
-        open(TestImage());
-    }
+    void SetUp() override { open(TestImage()); }
 
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
     // Beside a row without list or flag row: its help caption.
@@ -250,10 +246,7 @@ TEST_F(AbilityEditor, UnshowableValueLeavesTheListWithoutItemAndItsHandlerIdle)
     EXPECT_EQ(colour(8), kBlack);
 }
 
-class AbilityEditorStart : public test::EditorWindowTest<frmAbil> {
-protected:
-    void SetUp() override { describe(test::Profile(QStringLiteral("frmAbil"))); }
-};
+class AbilityEditorStart : public test::EditorWindowTest<frmAbil> {};
 
 TEST_F(AbilityEditorStart, WithoutMemoryImageShowsZerosSilently)
 {
@@ -273,7 +266,7 @@ TEST_F(AbilityEditorStart, ProgramStartsOnItInsideTheMainWindow)
     startProgram(TestImage());
 
     EXPECT_TRUE(main->action(QStringLiteral("mnuAbil"))->isEnabled());
-    takeOpened(QStringLiteral("mnuAbil"));
+    takeOpened();
     EXPECT_EQ(entries()->currentText(), QStringLiteral("001 -- Cure"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Ability Codes"));
     EXPECT_EQ(window->size(), QSize(Twips(11715), Twips(5820)));

@@ -27,7 +27,6 @@ uint32_t RecordAddress(int position) { return kRecord0 + 8u * uint32_t(position)
 // absent).
 class Abil2Test : public test::EditorWindowTest<frmAbil2> {
 protected:
-    void SetUp() override { describe(test::Profile(QStringLiteral("frmAbil2"))); }
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
 };
 

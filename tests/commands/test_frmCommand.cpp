@@ -32,7 +32,6 @@ QString Hex4(int value) { return QString::number(value, 16).toUpper().rightJusti
 
 class JobCommandEditor : public test::EditorWindowTest<frmCommand> {
 protected:
-    JobCommandEditor() { describe(test::Profile(QStringLiteral("frmCommand"))); }
     QComboBox* slot(int row) const { return list(ArrayName("cboAbility", row)); }
 };
 

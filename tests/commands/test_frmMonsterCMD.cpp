@@ -23,7 +23,6 @@ uint32_t At(int record, int byte) { return kBase + 5u * uint32_t(record) + uint3
 
 class MonsterCommandEditor : public test::EditorWindowTest<frmMonsterCMD> {
 protected:
-    MonsterCommandEditor() { describe(test::Profile(QStringLiteral("frmMonsterCMD"))); }
     QComboBox* slot(int row) const { return list(ArrayName("cboAbility", row)); }
 };
 

@@ -23,13 +23,9 @@ uint32_t ItemAddress(int item, int row = 0) { return kItem0 + 12u * uint32_t(ite
 
 class Equip1Test : public test::EditorWindowTest<frmEquip1> {
 protected:
-    void SetUp() override { describe(test::Profile(QStringLiteral("frmEquip1"))); }
-    // Opens the editor with its menu key over `image` (no FFTMEM.BIN at all
-    // when absent).
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        openFromMenu(Qt::Key_E, QStringLiteral("mnuEquip"), image);
-    }
+    // Opened with Ctrl+E in the main window (no FFTMEM.BIN at all when the
+    // image is absent).
+    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage()) { openFromMenu(Qt::Key_E, image); }
     QComboBox* types() const { return find<QComboBox>(QStringLiteral("cbEquipType(1)")); }
     std::vector<QString> texts() const { return EditorFixture::texts(frmEquip1::kRows); }
 };

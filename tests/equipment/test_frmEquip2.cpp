@@ -23,13 +23,9 @@ uint32_t WeaponAddress(int weapon, int row = 0) { return kWeapon0 + 8u * uint32_
 
 class Equip2Test : public test::EditorWindowTest<frmEquip2> {
 protected:
-    void SetUp() override { describe(test::Profile(QStringLiteral("frmEquip2"))); }
-    // Opens the editor with its menu key over `image` (no FFTMEM.BIN at all
-    // when absent).
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        openFromMenu(Qt::Key_Q, QStringLiteral("mnuEquip2"), image);
-    }
+    // Opened with Ctrl+Q in the main window (no FFTMEM.BIN at all when the
+    // image is absent).
+    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage()) { openFromMenu(Qt::Key_Q, image); }
 };
 
 }  // namespace

@@ -57,11 +57,7 @@ const FlagArray kFlagArrays[] = {
 
 class JobEditor : public test::EditorWindowTest<frmJobs> {
 protected:
-    void SetUp() override
-    {
-        describe(test::Profile(QStringLiteral("frmJobs")));
-        open(TestImage());
-    }
+    void SetUp() override { open(TestImage()); }
     QComboBox* innate(int i) const { return list(ArrayName("cboAbility", i)); }
 
     UiCapture ui;
@@ -428,10 +424,7 @@ TEST_F(JobEditor, WithoutMemoryImageEveryListAtItsFirstItemAndEveryBoxClear)
     EXPECT_EQ(copied(), QStringLiteral("80061E99 01A6\r\n"));
 }
 
-class JobEditorStart : public test::EditorWindowTest<frmJobs> {
-protected:
-    void SetUp() override { describe(test::Profile(QStringLiteral("frmJobs"))); }
-};
+class JobEditorStart : public test::EditorWindowTest<frmJobs> {};
 
 TEST_F(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
 {
@@ -439,7 +432,7 @@ TEST_F(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
     startProgram(TestImage());
 
     QTest::keyClick(main.get(), Qt::Key_J, Qt::ControlModifier);
-    takeOpened(QStringLiteral("mnuJobs"));
+    takeOpened();
     EXPECT_EQ(main->action(QStringLiteral("mnuJobs"))->text(), QStringLiteral("&Jobs"));
     EXPECT_EQ(entries()->currentText(), QStringLiteral("4A - Squire"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Job Codes"));
@@ -460,7 +453,7 @@ TEST_F(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
     QCoreApplication::processEvents();
     ASSERT_EQ(main->openWindow(QStringLiteral("mnuJobs")), nullptr);
     ASSERT_NE(main->showWindow(QStringLiteral("mnuJobs")), nullptr);
-    takeOpened(QStringLiteral("mnuJobs"));
+    takeOpened();
     EXPECT_EQ(box(9)->text(), QStringLiteral("000A"));
 }
 

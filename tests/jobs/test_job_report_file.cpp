@@ -24,7 +24,6 @@ class MakeJobReport : public test::EditorWindowTest<frmJobs> {
 protected:
     void SetUp() override
     {
-        describe(test::Profile(QStringLiteral("frmJobs")));
         MemoryImage image;
         image.set(Record(0x4A), {0x05, 0xA6, 0x01, 0xFF, 0xFF, 0x00, 0x00, 0x23, 0x01, 0x81});
         image.set(Record(0x4A) + 45, {0x11, 0x22, 0x33});

@@ -8,6 +8,13 @@
 
 namespace olv::test {
 
+EditorWindowFixture::EditorWindowFixture(const QMetaObject& type)
+{
+    const EditorProfile profile = Profile(QString::fromLatin1(type.className()).section(QStringLiteral("::"), -1));
+    describe(profile);
+    menuAction = profile.menuAction;
+}
+
 void EditorWindowFixture::close()
 {
     m_editor = nullptr;
@@ -24,7 +31,7 @@ void EditorWindowFixture::showAlone(QWidget* window)
     ASSERT_TRUE(ShowActive(window));
 }
 
-void EditorWindowFixture::openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image)
+void EditorWindowFixture::openFromMenu(Qt::Key key, const std::optional<MemoryImage>& image)
 {
     if (image)
         image->write();
@@ -33,7 +40,7 @@ void EditorWindowFixture::openFromMenu(Qt::Key key, const QString& action, const
     RegisterWindows(*main);
     ASSERT_TRUE(ShowActive(main.get()));
     QTest::keyClick(main.get(), key, Qt::ControlModifier);
-    takeOpened(action);
+    takeOpened();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     QCoreApplication::processEvents();
 }
@@ -48,13 +55,13 @@ void EditorWindowFixture::startProgram(const std::optional<MemoryImage>& image)
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
 }
 
-void EditorWindowFixture::takeOpened(const QString& action)
+void EditorWindowFixture::takeOpened()
 {
     ASSERT_NE(main, nullptr);
-    m_editor = main->openWindow(action);
-    ASSERT_NE(m_editor, nullptr) << action.toStdString();
+    m_editor = main->openWindow(menuAction);
+    ASSERT_NE(m_editor, nullptr) << menuAction.toStdString();
     sub = qobject_cast<QMdiSubWindow*>(m_editor->parentWidget());
-    ASSERT_NE(sub, nullptr) << action.toStdString();
+    ASSERT_NE(sub, nullptr) << menuAction.toStdString();
 }
 
 }  // namespace olv::test

@@ -1,12 +1,14 @@
-// An editor window of the program under the shared editor fixture: opened
-// alone (shown and active), or as a user opens it, in the main window set up
-// as the program does, by its menu key; over a memory image written by the
-// test (no FFTMEM.BIN at all when absent).
+// An editor window of the program under the shared editor fixture, named
+// by its registered profile (editor_profiles.cpp): opened alone (shown and
+// active), or as a user opens it, in the main window set up as the program
+// does, by its menu key, or with the program's start; over a memory image
+// written by the test (no FFTMEM.BIN at all when absent).
 #pragma once
 
 #include "editor_fixture.h"
 #include "mdiMain.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -17,6 +19,9 @@ namespace olv::test {
 
 class EditorWindowFixture : public EditorFixture {
 protected:
+    // The fixture of the editor class that `type` describes: its object
+    // names and companions from its registered profile.
+    explicit EditorWindowFixture(const QMetaObject& type);
     void TearDown() override { close(); }
     // Closes the window (and the main window).
     void close();
@@ -26,15 +31,16 @@ protected:
     // owns it.
     void showAlone(QWidget* window);
     // Writes `image`, sets up the main window, presses Ctrl+`key` and takes
-    // the window that the menu entry `action` opened.
-    void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image);
+    // the window that the editor's menu entry opened.
+    void openFromMenu(Qt::Key key, const std::optional<MemoryImage>& image);
     // Writes `image` and starts the program as it starts: the main window
     // with every window registered, StartProgram, the main window active.
     void startProgram(const std::optional<MemoryImage>& image);
-    // Takes the window that the main window's menu entry `action` shows (and
-    // its frame) as the editor under test; the test fails when there is none.
-    void takeOpened(const QString& action);
+    // Takes the window that the editor's menu entry has open (and its frame)
+    // as the editor under test; the test fails when there is none.
+    void takeOpened();
 
+    QString menuAction;  // the editor's entry in the main window's menu
     std::unique_ptr<mdiMain> main;
     QMdiSubWindow* sub = nullptr;  // the window's frame in the main window
 
@@ -47,6 +53,8 @@ private:
 template <class Editor>
 class EditorWindowTest : public EditorWindowFixture {
 protected:
+    EditorWindowTest() : EditorWindowFixture(Editor::staticMetaObject) {}
+
     void open(const std::optional<MemoryImage>& image = MemoryImage())
     {
         if (image)
@@ -54,15 +62,15 @@ protected:
         window = new Editor;
         showAlone(window);
     }
-    void openFromMenu(Qt::Key key, const QString& action, const std::optional<MemoryImage>& image = MemoryImage())
+    void openFromMenu(Qt::Key key, const std::optional<MemoryImage>& image = MemoryImage())
     {
-        EditorWindowFixture::openFromMenu(key, action, image);
+        EditorWindowFixture::openFromMenu(key, image);
         window = qobject_cast<Editor*>(editor());
         ASSERT_NE(window, nullptr);
     }
-    void takeOpened(const QString& action)
+    void takeOpened()
     {
-        EditorWindowFixture::takeOpened(action);
+        EditorWindowFixture::takeOpened();
         window = qobject_cast<Editor*>(editor());
         ASSERT_NE(window, nullptr);
     }
