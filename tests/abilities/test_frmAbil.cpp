@@ -19,11 +19,7 @@
 namespace olv {
 namespace {
 
-using test::kBlack;
-using test::kRed;
-using test::MemoryImage;
-using test::TypingCase;
-using test::UiCapture;
+using namespace test;
 
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
 

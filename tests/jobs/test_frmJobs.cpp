@@ -19,11 +19,7 @@
 namespace olv {
 namespace {
 
-using test::kBlack;
-using test::kRed;
-using test::MemoryImage;
-using test::TypingCase;
-using test::UiCapture;
+using namespace test;
 
 constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
 

@@ -2,8 +2,10 @@
 // name, its rows with their addresses, code types and loaded values, its
 // lists and flag rows, its buttons. The shared editor suite
 // (test_editor_suite.cpp) and the seeded monkey (tests/monkey) both drive an
-// editor through its profile, so an editor registers once, in
-// editor_profiles.cpp, for both.
+// editor through its profile, and the editor's own tests take its object
+// names and companions from it (EditorWindowTest<Editor> in
+// editor_window_fixture.h), so an editor registers once, in
+// editor_profiles.cpp, for all three.
 //
 // A profile is an oracle: its addresses and loaded values are worked out
 // from the memory image by the table's own layout, never taken from the
@@ -67,8 +69,9 @@ struct ListProfile {
     std::function<int(int32_t loaded)> shownPosition = {};
     // A slot list whose ninth bit lives in a high-bit flag row: choosing a
     // position above 255 ticks box `box` of flag row `flagRow`, any other
-    // clears it, and the high-bit row's value box takes the byte of all eight
-    // boxes. Absent: choosing changes no other row.
+    // clears it, the row's other seven boxes stay as they were, and the
+    // high-bit row's value box takes the byte of all eight boxes. Absent:
+    // choosing changes no other row.
     struct HighBit {
         QString flagRow;  // the FlagProfile's name
         int box;
