@@ -40,6 +40,24 @@ std::vector<FlagProfile> AbilityFlagRows()
             {QStringLiteral("cbElement"), 7}};
 }
 
+// A table report's bytes: a line per record, its name in the entry list
+// `entries` of `editor` (none past the listed ones), "0", then `fields`
+// values in decimal, every column followed by a comma, then `tail` and CR LF.
+QByteArray TableReport(QWidget* editor, const char* entries, int records, int fields,
+                       const std::function<int32_t(int record, int field)>& value, const QByteArray& tail)
+{
+    const auto* list = editor->findChild<QComboBox*>(QLatin1String(entries));
+    QByteArray expected;
+    for (int record = 0; record < records; ++record) {
+        QByteArray line = record < list->count() ? list->itemText(record).toLatin1() : QByteArray();
+        line += ",0,";
+        for (int field = 0; field < fields; ++field)
+            line += QByteArray::number(value(record, field)) + ',';
+        expected += line + tail + "\r\n";
+    }
+    return expected;
+}
+
 // What pressing "Make Report" must leave: the message "<name> written" alone,
 // and the file `name` holding exactly `expected`.
 QString CheckReportFile(const QString& name, const QByteArray& expected, const QStringList& messages,
@@ -71,16 +89,11 @@ QString CheckReportFile(const QString& name, const QByteArray& expected, const Q
 QString CheckAbilityReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
                            const QStringList& captions)
 {
-    const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cboAbility"));
-    QByteArray expected;
-    for (int record = 0; record < 512; ++record) {
-        QByteArray line = record < entries->count() ? entries->itemText(record).toLatin1() : QByteArray();
-        line += ",0,";
-        for (int k = 0; k < 14; ++k)
-            line += QByteArray::number(ImageByte(image, 0x5FBF0u + 14u * uint32_t(record) + uint32_t(k))) + ',';
-        expected += line + "\r\n";
-    }
-    return CheckReportFile(QStringLiteral("FFTABIL.CSV"), expected, messages, captions);
+    const auto byte = [&image](int record, int k) {
+        return ImageByte(image, 0x5FBF0u + 14u * uint32_t(record) + uint32_t(k));
+    };
+    return CheckReportFile(QStringLiteral("FFTABIL.CSV"), TableReport(editor, "cboAbility", 512, 14, byte, {}),
+                           messages, captions);
 }
 
 EditorProfile AbilityDetailEditor()
@@ -194,15 +207,9 @@ int32_t JobValue(const QByteArray& image, int row, int job)
 QString CheckJobReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
                        const QStringList& captions)
 {
-    const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cbJobs"));
-    QByteArray expected;
-    for (int job = 0; job < 160; ++job) {
-        QByteArray line = entries->itemText(job).toLatin1() + ",0,";
-        for (int row = 0; row < 44; ++row)
-            line += QByteArray::number(JobValue(image, row, job)) + ',';
-        expected += line + "0,\r\n";
-    }
-    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), expected, messages, captions);
+    const auto value = [&image](int job, int row) { return JobValue(image, row, job); };
+    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), TableReport(editor, "cbJobs", 160, 44, value, "0,"),
+                           messages, captions);
 }
 
 EditorProfile JobEditor()
