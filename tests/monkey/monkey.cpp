@@ -795,7 +795,10 @@ QString Session::chooseItem(QString& what)
             const bool ticked = l.highBits[size_t(k)]->isChecked();
             const bool wanted = k == high->box ? now > 255 : bitsBefore[size_t(k)];
             if (ticked != wanted)
-                return QStringLiteral("%1 left %2(%3) %4").arg(choice, high->flagRow).arg(k).arg(ticked ? "ticked" : "clear");
+                return QStringLiteral("%1 left %2(%3) %4")
+                    .arg(choice, high->flagRow)
+                    .arg(k)
+                    .arg(ticked ? "ticked" : "clear");
             if (ticked)
                 byte += 1 << k;
         }

@@ -274,7 +274,8 @@ EditorProfile CommandEditor(const char* name, const char* menuAction, int highBi
     for (int n = 0; n < slotCount; ++n) {
         const int row = highBitRows + n;
         p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
-                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); }, true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
+                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); }, true, {},
+                           ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
     }
     return p;
 }
