@@ -99,9 +99,10 @@ protected:
         for (const ListProfile& l : p.lists) {
             EXPECT_EQ(list(l.name)->currentIndex(), positionShowing(l, loadedText(l.row)))
                 << when << ", " << l.name.toStdString();
-            if (l.shownPosition)
+            if (l.shownPosition) {
                 EXPECT_EQ(list(l.name)->currentIndex(), l.shownPosition(p.loaded(image, l.row, entry())))
                     << when << ", " << l.name.toStdString();
+            }
         }
     }
     // Every row but `except` (and `alsoExcept`) still holds its text of `before`.
