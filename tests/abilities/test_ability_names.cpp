@@ -1,4 +1,5 @@
 #include "ability_names.h"
+#include "data_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +30,12 @@ std::set<int> IdsWhere(const QStringList& list, const std::function<int(int)>& i
 
 TEST(AbilityNames, CountsAndEnds)
 {
-    const struct {
-        const char* name;
-        const QStringList& list;
-        int count;
-        const char* first;
-        const char* last;
-    } cases[] = {
+    test::ExpectCountsAndEnds({
         {"name", AbilityNameList(), 510, "000 BLANK", "1FD Move-Find Item"},
         {"detail", AbilityDetailList(), 367, "000 -- BLANK", "16E -- BLANK"},
         {"common", AbilityCommonList(), 511, "001 Cure ", "1FF <unknown>"},
         {"innate", InnateAbilityList(), 89, "000 [none]", "1FD Move-Find Item"},
-    };
-    for (const auto& c : cases) {
-        ASSERT_EQ(c.list.size(), c.count) << c.name;
-        EXPECT_EQ(c.list.first(), QLatin1String(c.first)) << c.name;
-        EXPECT_EQ(c.list.last(), QLatin1String(c.last)) << c.name;
-    }
+    });
     EXPECT_EQ(InnateAbilityList()[1], "1A6 A Save");
 }
 

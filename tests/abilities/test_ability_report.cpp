@@ -2,46 +2,22 @@
 // "Make Report" button of the ability detail editor writing it (or saying
 // why it could not).
 #include "ability_report.h"
-#include "fixtures.h"
+#include "data_checks.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace olv {
 namespace {
 
-using test::MemoryImage;
-using test::ShowActive;
-using test::UiCapture;
-using test::WorkDir;
-
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
-
-// The report's lines without their CR LF; fails the test when a line end is
-// anything but CR LF or the last line lacks one.
-QList<QByteArray> Lines(const QByteArray& report)
-{
-    EXPECT_TRUE(report.endsWith("\r\n"));
-    EXPECT_EQ(report.count('\r'), report.count("\r\n"));
-    EXPECT_EQ(report.count('\n'), report.count("\r\n"));
-    QList<QByteArray> lines = report.split('\n');
-    lines.removeLast();  // after the last line end
-    for (QByteArray& line : lines)
-        line.chop(1);
-    return lines;
-}
 
 void ExpectShape(const QList<QByteArray>& lines)
 {
@@ -61,7 +37,7 @@ TEST(AbilityReport, OneLinePerRecordWithNameOrNothingFirst)
     values.set(14, 511, 1);
     const QByteArray report = AbilityReport(values, {QStringLiteral("000 -- BLANK"), QStringLiteral("001 -- Cure")});
 
-    const QList<QByteArray> lines = Lines(report);
+    const QList<QByteArray> lines = test::ReportLines(report);
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,255,0,0,0,0,0,0,0,0,0,0,0,0,7,");
     EXPECT_EQ(lines[1], "001 -- Cure,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
@@ -71,17 +47,17 @@ TEST(AbilityReport, OneLinePerRecordWithNameOrNothingFirst)
 
 TEST(AbilityReport, UnreadTableGivesZeros)
 {
-    const QList<QByteArray> lines = Lines(AbilityReport(ValueTable(), {QStringLiteral("000 -- BLANK")}));
+    const QList<QByteArray> lines = test::ReportLines(AbilityReport(ValueTable(), {QStringLiteral("000 -- BLANK")}));
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
     EXPECT_EQ(lines[300], ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
-class MakeReport : public ::testing::Test {
+class MakeReport : public test::EditorWindowTest<frmAbil> {
 protected:
     void SetUp() override
     {
-        MemoryImage image;
+        test::MemoryImage image;
         image.set(Record(0), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
         image.set(Record(1), {0x12, 0x05, 0x03, 0x10, 0xFF, 0x00, 0x81, 0x00, 0x08, 0x00, 0x0C, 0x00, 0x00, 0x00});
         image.set(Record(366), 0xFF);
@@ -89,23 +65,13 @@ protected:
         image.set(Record(367), 7);      // between the last ability and the job table
         image.set(0x610B8, {0xA6, 0x01});  // the job table's first bytes: record 380
         image.set(0x617EF, 200);        // the last byte read: record 511, field 14
-        image.write();
-        window = std::make_unique<frmAbil>();
-        ASSERT_TRUE(ShowActive(window.get()));
+        open(image);
     }
 
-    void press() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void press() { EditorFixture::press(QStringLiteral("Command1")); }
+    static QByteArray report() { return fileBytes(QStringLiteral("FFTABIL.CSV")); }
 
-    static QByteArray report()
-    {
-        QFile file(QStringLiteral("FFTABIL.CSV"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    WorkDir dir;
-    UiCapture ui;
-    std::unique_ptr<frmAbil> window;
+    test::UiCapture ui;
 };
 
 TEST_F(MakeReport, WritesTheLoadedTableAndSaysSo)
@@ -114,7 +80,7 @@ TEST_F(MakeReport, WritesTheLoadedTableAndSaysSo)
     ASSERT_EQ(ui.messages, QStringList{QStringLiteral("FFTABIL.CSV written")});
     EXPECT_EQ(ui.captions, QStringList{QStringLiteral("Olvanta")});
 
-    const QList<QByteArray> lines = Lines(report());
+    const QList<QByteArray> lines = test::ReportLines(report());
     ExpectShape(lines);
     EXPECT_EQ(lines[0], "000 -- BLANK,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,");
     EXPECT_EQ(lines[1], "001 -- Cure,0,18,5,3,16,255,0,129,0,8,0,12,0,0,0,");
@@ -132,21 +98,18 @@ TEST_F(MakeReport, IgnoresEditsAndReplacesTheEarlierFile)
     press();
     const QByteArray first = report();
 
-    auto* range = window->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"));
-    QTest::mouseClick(range, Qt::LeftButton);
-    QTest::keyClicks(range, QStringLiteral("9"));
-    QTest::keyClick(range, Qt::Key_Tab);
-    auto* fire = window->findChild<QCheckBox*>(QStringLiteral("cbElement(7)"));
-    QTest::mouseClick(fire, Qt::LeftButton, {}, QPoint(8, fire->height() / 2));
-    window->findChild<QComboBox*>(QStringLiteral("cboEffect"))->setCurrentIndex(9);
-    ASSERT_EQ(window->findChild<QLineEdit*>(QStringLiteral("tbValue(1)"))->text(), QStringLiteral("0009"));
-    ASSERT_TRUE(fire->isChecked());
+    typeAndLeave(0, QStringLiteral("9"));
+    clickFlag(QStringLiteral("cbElement"), 7);
+    choose(list(QStringLiteral("cboEffect")), 9);
+    ASSERT_EQ(box(0)->text(), QStringLiteral("9"));
+    ASSERT_EQ(box(1)->text(), QStringLiteral("0009"));
+    ASSERT_TRUE(flag(QStringLiteral("cbElement"), 7)->isChecked());
 
     press();
     EXPECT_EQ(report(), first);
 
     // Another ability shown makes no difference either.
-    window->findChild<QComboBox*>(QStringLiteral("cboAbility"))->setCurrentIndex(200);
+    chooseEntry(200);
     press();
     EXPECT_EQ(report(), first);
     EXPECT_EQ(ui.messages.size(), 3);
@@ -154,25 +117,8 @@ TEST_F(MakeReport, IgnoresEditsAndReplacesTheEarlierFile)
 
 TEST_F(MakeReport, FileThatCannotBeWrittenIsNamedAndTheEditorGoesOn)
 {
-    // A directory stands where the report should go: no user, root
-    // included, can replace it by a file.
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("FFTABIL.CSV")));
-    press();
-
-    ASSERT_EQ(ui.messages.size(), 1);
-    const QString message = ui.messages.first();
-    const QString prefix = QStringLiteral("FFTABIL.CSV could not be written: ");
-    EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
-    EXPECT_GT(message.size(), prefix.size()) << "no reason given";
-    EXPECT_FALSE(ui.messages.contains(QStringLiteral("FFTABIL.CSV written")));
-    EXPECT_TRUE(QFileInfo(QStringLiteral("FFTABIL.CSV")).isDir());
-    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{QStringLiteral("FFTMEM.BIN")}) << "no file left behind";
-
-    // Once the way is free the same window writes the report.
-    ASSERT_TRUE(QDir().rmdir(QStringLiteral("FFTABIL.CSV")));
-    press();
-    EXPECT_EQ(ui.messages.last(), QStringLiteral("FFTABIL.CSV written"));
-    ExpectShape(Lines(report()));
+    expectReportRefusedByDirectory(QStringLiteral("FFTABIL.CSV"), QStringLiteral("Command1"), ui.messages);
+    ExpectShape(test::ReportLines(report()));
 }
 
 TEST_F(MakeReport, NameLinkedToAFifoIsRefusedAndTheFifoStays)

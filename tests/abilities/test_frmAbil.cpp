@@ -2,16 +2,12 @@
 // written by the test: what a user sees after start, after typing into a
 // box and leaving it, after ticking a box or choosing an item, and on the
 // clipboard.
-#include "fixtures.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
-#include "mdiMain.h"
 #include "ui.h"
-#include "startup.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,22 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace olv {
 namespace {
 
-using test::MemoryImage;
-using test::ShowActive;
-using test::UiCapture;
-using test::WorkDir;
+using namespace test;
 
 constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
 
@@ -50,92 +35,21 @@ MemoryImage TestImage()
     return image;
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-
-class AbilityEditor : public ::testing::Test {
+class AbilityEditor : public test::EditorWindowTest<frmAbil> {
 protected:
-    void SetUp() override
-    {
-        TestImage().write();
-        window = std::make_unique<frmAbil>();
-        ASSERT_TRUE(ShowActive(window.get()));
-    }
+    void SetUp() override { open(TestImage()); }
 
-    template <class T>
-    T* find(const QString& name) const
-    {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QComboBox* list(const char* name) const { return find<QComboBox>(QLatin1String(name)); }
-    QLineEdit* box(int row) const { return find<QLineEdit>(ArrayName("tbValue", row)); }
-    QLabel* label(int row) const { return find<QLabel>(ArrayName("lblCodePrefix", row)); }
     QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
-    QCheckBox* flag(const char* name, int k) const { return find<QCheckBox>(ArrayName(name, k)); }
-    QColor colour(int row) const { return label(row)->palette().color(QPalette::WindowText); }
-
-    // What stands beside a row's value box, as one text.
-    QString companion(int row) const
+    // Beside a row without list or flag row: its help caption.
+    QString companion(int row) const override
     {
-        static const char* const kFlagNames[] = {"cbByte4Flags", "cbTargetFlags", "cbByte6Flags",
-                                                 "cbByte7Flags", "cbElement"};
-        switch (row) {
-        case 1:
-            return QStringLiteral("item %1").arg(list("cboEffect")->currentIndex());
-        case 8:
-            return QStringLiteral("item %1").arg(list("cboTypeAbility")->currentIndex());
-        case 11:
-            return QStringLiteral("item %1").arg(list("cboAddStatus")->currentIndex());
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7: {
-            int byte = 0;
-            for (int k = 0; k < 8; ++k)
-                if (flag(kFlagNames[row - 3], k)->isChecked())
-                    byte |= 1 << k;
-            return QStringLiteral("flags ") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-        }
-        default:
-            return help(row)->text();
-        }
+        const QString shown = EditorFixture::companion(row);
+        return shown.isEmpty() ? help(row)->text() : shown;
     }
 
-    void showAbility(int id)
-    {
-        find<QComboBox>(QStringLiteral("cboAbility"))->setCurrentIndex(id);
-    }
+    void showAbility(int id) { chooseEntry(id); }
 
-    // Clicks into the box, replaces its text by typing and leaves it by Tab.
-    void typeAndLeave(int row, const QString& text)
-    {
-        typeInto(row, text);
-        QTest::keyClick(box(row), Qt::Key_Tab);
-        ASSERT_FALSE(box(row)->hasFocus());
-    }
-    void typeInto(int row, const QString& text)
-    {
-        QLineEdit* b = box(row);
-        QTest::mouseClick(b, Qt::LeftButton);
-        ASSERT_TRUE(b->hasFocus());
-        QTest::keyClick(b, Qt::Key_End);
-        QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text);
-    }
-    void clickFlag(const char* name, int k)
-    {
-        QCheckBox* b = flag(name, k);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    }
-
-    WorkDir dir;
     UiCapture ui;
-    std::unique_ptr<frmAbil> window;
 };
 
 TEST_F(AbilityEditor, OpensOnAbilityOneWithLoadedValues)
@@ -169,10 +83,7 @@ TEST_F(AbilityEditor, OpensOnAbilityOneWithLoadedValues)
 
 TEST_F(AbilityEditor, ControlsStandAtTheirPlacesInTheirFonts)
 {
-    const struct {
-        const char* name;
-        QRect twips;
-    } places[] = {
+    expectPlaces({
         {"cboAbility", {120, 240, 2775, 330}},      {"Command1", {6480, 0, 1215, 495}},
         {"cbCopy", {10440, 0, 1215, 495}},          {"Label1(14)", {9960, 480, 1695, 1215}},
         {"Label1(13)", {120, 5400, 1815, 255}},     {"lblCodePrefix(13)", {2040, 5400, 975, 255}},
@@ -180,23 +91,11 @@ TEST_F(AbilityEditor, ControlsStandAtTheirPlacesInTheirFonts)
         {"cboEffect", {3840, 1080, 2535, 330}},     {"cboTypeAbility", {3840, 3600, 7815, 330}},
         {"cboAddStatus", {3840, 4680, 7095, 330}},  {"cbByte4Flags(0)", {3840, 1800, 1455, 255}},
         {"cbTargetFlags(3)", {6960, 2160, 1215, 255}}, {"cbElement(7)", {9600, 3240, 615, 255}},
-    };
-    for (const auto& p : places) {
-        QWidget* w = find<QWidget>(QLatin1String(p.name));
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), TwipRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height())) << p.name;
-    }
-    for (const char* name : {"lblCodePrefix(4)", "tbValue(4)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Courier")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75) << name;
-    }
-    for (const char* name : {"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy",
-                             "Command1", "Label1(14)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25) << name;
-    }
+    });
+    expectFont({"lblCodePrefix(4)", "tbValue(4)"}, "Courier", 9.75);
+    expectFont({"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy", "Command1",
+                "Label1(14)"},
+               "Arial", 8.25);
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label1(9)"))->text(), QStringLiteral("BA+09 - \"K\" value"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Make Report"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("cbCopy"))->text(), QStringLiteral("Copy Codes"));
@@ -274,10 +173,7 @@ TEST_F(AbilityEditor, CopyPutsChangedRowsInRowOrder)
     typeAndLeave(10, QString());           // emptied
     typeInto(13, QStringLiteral("ff"));    // still in the box when Copy is pressed
 
-    QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
-
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3005FBFE 12\r\n"
+    EXPECT_EQ(copied(), QStringLiteral("3005FBFE 12\r\n"
                                                                 "3005FC05 0080\r\n"
                                                                 "3005FC08 \r\n"
                                                                 "3005FC09 0001\r\n"
@@ -287,38 +183,13 @@ TEST_F(AbilityEditor, CopyPutsChangedRowsInRowOrder)
     EXPECT_EQ(companion(10), QStringLiteral("Q = 0"));
 }
 
-// Typing into a box and leaving it.
-struct TypingCase {
-    const char* name;
-    int ability;
-    int row;
-    const char* typed;
-    const char* text;       // the box's text afterwards
-    const char* companion;  // what stands beside it afterwards
-};
-
-void PrintTo(const TypingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
+// Typing into a box and leaving it: no other row, list, flag row or help
+// caption moves.
 class TypingIntoARow : public AbilityEditor, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypingIntoARow, LeavesTheBoxAndItsCompanionAsExpected)
 {
-    const TypingCase& c = GetParam();
-    if (c.ability != 1)
-        showAbility(c.ability);
-    typeAndLeave(c.row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(box(c.row)->text(), QString::fromLatin1(c.text));
-    EXPECT_EQ(companion(c.row), QString::fromLatin1(c.companion));
-    // Every case ends on a text other than the loaded one.
-    EXPECT_EQ(colour(c.row), kRed);
-    for (int row = 0; row < frmAbil::kRows; ++row) {
-        if (row != c.row) {
-            EXPECT_EQ(colour(row), kBlack) << row;
-        }
-    }
+    expectTyping(GetParam(), frmAbil::kRows);
 }
 
 const TypingCase kTypingCases[] = {
@@ -371,44 +242,36 @@ TEST_F(AbilityEditor, UnshowableValueLeavesTheListWithoutItemAndItsHandlerIdle)
     EXPECT_EQ(colour(8), kBlack);
 }
 
-TEST(AbilityEditorStart, WithoutMemoryImageShowsZerosSilently)
+class AbilityEditorStart : public test::EditorWindowTest<frmAbil> {};
+
+TEST_F(AbilityEditorStart, WithoutMemoryImageShowsZerosSilently)
 {
-    WorkDir dir;
     UiCapture ui;
-    frmAbil window;
+    open(std::nullopt);
     for (int row = 0; row < frmAbil::kRows; ++row) {
-        EXPECT_EQ(window.findChild<QLineEdit*>(ArrayName("tbValue", row))->text(), QStringLiteral("0000"));
-        EXPECT_EQ(window.findChild<QLabel*>(ArrayName("lblCodePrefix", row))->palette().color(QPalette::WindowText),
-                  kBlack);
+        EXPECT_EQ(box(row)->text(), QStringLiteral("0000")) << row;
+        EXPECT_EQ(colour(row), kBlack) << row;
     }
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblHelp(12)"))->text(), QStringLiteral("Fast action"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblHelp(12)"))->text(), QStringLiteral("Fast action"));
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST(AbilityEditorStart, ProgramStartsOnItInsideTheMainWindow)
+TEST_F(AbilityEditorStart, ProgramStartsOnItInsideTheMainWindow)
 {
-    WorkDir dir;
-    TestImage().write();
     UiCapture ui;
-    mdiMain main;
-    RegisterWindows(main);
-    StartProgram(main);
+    startProgram(TestImage());
 
-    EXPECT_TRUE(main.action(QStringLiteral("mnuAbil"))->isEnabled());
-    auto* editor = qobject_cast<frmAbil*>(main.openWindow(QStringLiteral("mnuAbil")));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("cboAbility"))->currentText(),
-              QStringLiteral("001 -- Cure"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
-    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(main->action(QStringLiteral("mnuAbil"))->isEnabled());
+    takeOpened();
+    EXPECT_EQ(entries()->currentText(), QStringLiteral("001 -- Cure"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Ability Codes"));
-    EXPECT_EQ(editor->size(), QSize(Twips(11715), Twips(5820)));
-    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_EQ(window->size(), QSize(Twips(11715), Twips(5820)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     // The menu entry brings the open window forward, edits kept.
-    editor->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"))->setText(QStringLiteral("77"));
-    EXPECT_EQ(main.showWindow(QStringLiteral("mnuAbil")), editor);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("tbValue(0)"))->text(), QStringLiteral("77"));
+    box(0)->setText(QStringLiteral("77"));
+    EXPECT_EQ(main->showWindow(QStringLiteral("mnuAbil")), window);
+    EXPECT_EQ(box(0)->text(), QStringLiteral("77"));
 }
 
 }  // namespace

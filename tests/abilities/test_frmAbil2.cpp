@@ -1,8 +1,9 @@
 // The ability common editor through its real window, over a memory image
 // written by each test: opening, entries, the JP cost and learn captions, the
 // flag rows, "T?" and copying.
-#include "fixtures.h"
+#include "editor_window_fixture.h"
 #include "frmAbil2.h"
+#include "ui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 
 using namespace olv;
@@ -23,76 +23,11 @@ namespace {
 constexpr uint32_t kRecord0 = 0x5EBF8;  // ability id 001
 uint32_t RecordAddress(int position) { return kRecord0 + 8u * uint32_t(position); }
 
-bool isRed(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
-bool isBlack(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(0, 0, 0); }
-
-class Abil2Test : public ::testing::Test {
+// open(image) opens the window over `image` (no FFTMEM.BIN at all when
+// absent).
+class Abil2Test : public test::EditorWindowTest<frmAbil2> {
 protected:
-    // Opens the window over `image` (no FFTMEM.BIN at all when empty).
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        if (image)
-            image->write();
-        window = std::make_unique<frmAbil2>();
-        ASSERT_TRUE(test::ShowActive(window.get()));
-    }
-
-    template <class T>
-    T* find(const QString& name) const
-    {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QComboBox* entries() const { return find<QComboBox>(QStringLiteral("cboAbility")); }
-    QLineEdit* box(int row) const { return find<QLineEdit>(QStringLiteral("tbValue(%1)").arg(row)); }
-    QLabel* label(int row) const { return find<QLabel>(QStringLiteral("lblCodePrefix(%1)").arg(row)); }
-    QLabel* help(int row) const { return find<QLabel>(QStringLiteral("lblHelp(%1)").arg(row)); }
-    QCheckBox* flag(const char* name, int k) const
-    {
-        return find<QCheckBox>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k));
-    }
-    int flagByte(const char* name) const
-    {
-        int byte = 0;
-        for (int k = 0; k < 8; ++k)
-            if (flag(name, k)->isChecked())
-                byte |= 1 << k;
-        return byte;
-    }
-
-    // Clicks into a row's value box and types over its text.
-    void type(int row, const QString& text)
-    {
-        QLineEdit* b = box(row);
-        QTest::mouseClick(b, Qt::LeftButton);
-        ASSERT_TRUE(b->hasFocus());
-        b->selectAll();
-        QTest::keyClicks(b, text);
-    }
-    // Leaves the focused value box with Tab.
-    void tabAway()
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), focused);
-    }
-    // Ticks or clears a check box with the mouse, on its indicator.
-    void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2)); }
-    void choose(int position)
-    {
-        QComboBox* list = entries();
-        list->setFocus(Qt::MouseFocusReason);
-        if (position == list->count() - 1)
-            QTest::keyClick(list, Qt::Key_End);
-        else
-            list->setCurrentIndex(position);
-        ASSERT_EQ(list->currentIndex(), position);
-    }
-
-    test::WorkDir dir;
-    std::unique_ptr<frmAbil2> window;
+    QLabel* help(int row) const { return find<QLabel>(ArrayName("lblHelp", row)); }
 };
 
 // ------------------------------------------------------------- opening
@@ -119,7 +54,7 @@ TEST_F(Abil2Test, OpensOnAbility001WithItsLoadedRecord)
     for (int row = 0; row < frmAbil2::kRows; ++row) {
         EXPECT_EQ(label(row)->text(), labels[row]) << row;
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
-        EXPECT_TRUE(isBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(help(0)->text(), "");
     EXPECT_EQ(help(1)->text(), "306 JP");
@@ -138,7 +73,7 @@ TEST_F(Abil2Test, WithoutMemoryImageEveryRowIsZero)
     open(std::nullopt);
     for (int row = 0; row < frmAbil2::kRows; ++row) {
         EXPECT_EQ(box(row)->text(), "0000") << row;
-        EXPECT_TRUE(isBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(help(1)->text(), "0 JP");
     EXPECT_EQ(help(2)->text(), "0%");
@@ -191,7 +126,7 @@ TEST_F(Abil2Test, LastEntryShowsId1FFAtItsAddresses)
     image.set(RecordAddress(510), {1, 2, 3, 4, 5, 6, 7, 8});
     image.set(RecordAddress(511), {9, 9, 9, 9, 9, 9, 9, 9});  // read, never shown
     open(image);
-    choose(510);
+    chooseEntry(510);
     EXPECT_EQ(entries()->currentText(), "1FF <unknown>");
     const char* labels[] = {"3005FBE8", "3005FBE9", "3005FBEA", "3005FBEB",
                             "3005FBEC", "3005FBED", "3005FBEE", "3005FBEF"};
@@ -208,23 +143,23 @@ TEST_F(Abil2Test, ShowingAnotherEntryDropsEditsAndBlackensEveryRow)
     image.set(RecordAddress(0) + 2, 0x05);
     image.set(RecordAddress(3) + 2, 0x05);
     open(image);
-    type(2, QStringLiteral("07"));
-    tabAway();
+    typeInto(2, QStringLiteral("07"));
+    leaveByTab();
     EXPECT_EQ(help(2)->text(), "7%");
-    type(3, QStringLiteral("1"));
-    EXPECT_TRUE(isRed(label(2)));
-    EXPECT_TRUE(isRed(label(3)));
+    typeInto(3, QStringLiteral("1"));
+    EXPECT_TRUE(isRed(2));
+    EXPECT_TRUE(isRed(3));
 
     // Re-choosing the entry that is shown changes nothing.
     entries()->setCurrentIndex(0);
     EXPECT_EQ(box(2)->text(), "07");
     EXPECT_EQ(box(3)->text(), "1");
 
-    choose(3);  // id 004, whose byte +02 is again 05
+    chooseEntry(3);  // id 004, whose byte +02 is again 05
     EXPECT_EQ(entries()->currentText(), "004 Cure 4 ");
     EXPECT_EQ(label(0)->text(), "3005EC10");
     for (int row = 0; row < frmAbil2::kRows; ++row)
-        EXPECT_TRUE(isBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     EXPECT_EQ(box(2)->text(), "0005");
     EXPECT_EQ(help(2)->text(), "5%");
     EXPECT_EQ(box(3)->text(), "0000");
@@ -251,7 +186,7 @@ TEST_F(Abil2Test, LoadedJpCostShowsBesideTheHighByte)
         image.set(RecordAddress(p + 1), {kJpCases[p].low, kJpCases[p].high});
     open(image);
     for (int p = 0; p < 3; ++p) {
-        choose(p + 1);
+        chooseEntry(p + 1);
         EXPECT_EQ(help(1)->text(), kJpCases[p].caption) << p;
         EXPECT_EQ(help(0)->text(), "") << p;
     }
@@ -270,10 +205,10 @@ TEST_F(Abil2Test, TypedJpCostIsFormedInThirtyTwoBits)
     };
     open();
     for (const auto& c : cases) {
-        type(0, QString::fromLatin1(c.low));
-        tabAway();
-        type(1, QString::fromLatin1(c.high));
-        tabAway();
+        typeInto(0, QString::fromLatin1(c.low));
+        leaveByTab();
+        typeInto(1, QString::fromLatin1(c.high));
+        leaveByTab();
         EXPECT_EQ(help(1)->text(), QString::fromLatin1(c.caption)) << c.low << " " << c.high;
         EXPECT_EQ(box(0)->text(), QString::fromLatin1(c.low));
         EXPECT_EQ(box(1)->text(), QString::fromLatin1(c.high));
@@ -288,31 +223,31 @@ TEST_F(Abil2Test, NewLowByteShowsOnlyWhenRowOneIsLeftOrAnEntryShown)
     open(image);
     ASSERT_EQ(help(1)->text(), "306 JP");
 
-    type(0, QStringLiteral("00FF"));
-    tabAway();  // on to row 1's box
+    typeInto(0, QStringLiteral("00FF"));
+    leaveByTab();  // on to row 1's box
     EXPECT_EQ(help(0)->text(), "");
     EXPECT_EQ(help(1)->text(), "306 JP");
-    EXPECT_TRUE(isRed(label(0)));
+    EXPECT_TRUE(isRed(0));
 
     // Leaving row 1 unchanged takes up the new low byte.
     ASSERT_EQ(QApplication::focusWidget(), box(1));
-    tabAway();
+    leaveByTab();
     EXPECT_EQ(help(1)->text(), "511 JP");
-    EXPECT_TRUE(isBlack(label(1)));
+    EXPECT_TRUE(isBlack(1));
 
     // Showing an entry writes row 0 before row 1 computes the cost.
-    choose(1);
+    chooseEntry(1);
     EXPECT_EQ(help(1)->text(), "528 JP");
 }
 
 TEST_F(Abil2Test, LearnPercentageFollowsRowTwo)
 {
     open();
-    type(2, QStringLiteral("0064"));
+    typeInto(2, QStringLiteral("0064"));
     QTest::mouseClick(box(0), Qt::LeftButton);  // leave by clicking another box
     EXPECT_EQ(help(2)->text(), "100%");
-    type(2, QStringLiteral("FFFF"));
-    tabAway();
+    typeInto(2, QStringLiteral("FFFF"));
+    leaveByTab();
     EXPECT_EQ(help(2)->text(), "-1%");
     EXPECT_EQ(help(1)->text(), "0 JP");  // other captions stay
 }
@@ -338,19 +273,19 @@ TEST_F(Abil2Test, FlagRowsFollowTheirValueBoxOnLeaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << " loaded " << int(c.loaded) << " typed " << c.typed);
-        window.reset();
+        close();
         test::MemoryImage image;
         image.set(RecordAddress(0) + uint32_t(c.row), c.loaded);
         open(image);
         ASSERT_EQ(flagByte(c.name), c.loaded);
 
-        type(c.row, QString::fromLatin1(c.typed));
+        typeInto(c.row, QString::fromLatin1(c.typed));
         EXPECT_EQ(flagByte(c.name), c.loaded);  // typing alone moves nothing
-        tabAway();
+        leaveByTab();
         EXPECT_EQ(box(c.row)->text(), QString::fromLatin1(c.after));
         EXPECT_EQ(flagByte(c.name), c.boxes);
         const bool changed = box(c.row)->text() != QStringLiteral("%1").arg(int(c.loaded), 4, 16, QLatin1Char('0')).toUpper();
-        EXPECT_EQ(isRed(label(c.row)), changed);
+        EXPECT_EQ(isRed(c.row), changed);
         for (int row = 0; row < frmAbil2::kRows; ++row) {
             if (row != c.row) {
                 EXPECT_EQ(box(row)->text(), "0000") << row;
@@ -364,15 +299,15 @@ TEST_F(Abil2Test, TickingT1ThenT3WritesRowThree)
     open();
     click(flag("cbByte4Flags", 0));
     EXPECT_EQ(box(3)->text(), "0001");
-    EXPECT_TRUE(isRed(label(3)));
+    EXPECT_TRUE(isRed(3));
     click(flag("cbByte4Flags", 2));
     EXPECT_EQ(box(3)->text(), "0005");
-    EXPECT_TRUE(isRed(label(3)));
+    EXPECT_TRUE(isRed(3));
 
     click(flag("cbByte4Flags", 0));
     click(flag("cbByte4Flags", 2));
     EXPECT_EQ(box(3)->text(), "0000");
-    EXPECT_TRUE(isBlack(label(3)));
+    EXPECT_TRUE(isBlack(3));
     for (int row = 0; row < frmAbil2::kRows; ++row) {
         if (row != 3) {
             EXPECT_EQ(box(row)->text(), "0000") << row;
@@ -425,7 +360,7 @@ TEST_F(Abil2Test, CopiesChangedRowsInRowOrder)
     test::MemoryImage image;
     image.set(RecordAddress(1) + 6, 0xFF);
     open(image);
-    choose(1);  // id 002 at 3005EC00
+    chooseEntry(1);  // id 002 at 3005EC00
     auto* copy = find<QPushButton>(QStringLiteral("cbCopy"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), "Copy Codes");
@@ -434,12 +369,12 @@ TEST_F(Abil2Test, CopiesChangedRowsInRowOrder)
               "[pec] code editor, or whatever else");
 
     // Edited from the last row up; the lines still follow row order.
-    type(6, QStringLiteral("ff"));
-    tabAway();
+    typeInto(6, QStringLiteral("ff"));
+    leaveByTab();
     click(flag("cbByte4Flags", 0));
-    type(0, QStringLiteral("00ff"));
-    tabAway();
-    type(2, QStringLiteral("0000"));  // the loaded text again: not copied
+    typeInto(0, QStringLiteral("00ff"));
+    leaveByTab();
+    typeInto(2, QStringLiteral("0000"));  // the loaded text again: not copied
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "3005EC00 00ff\r\n3005EC03 0001\r\n3005EC06 ff\r\n");
 }
@@ -447,18 +382,16 @@ TEST_F(Abil2Test, CopiesChangedRowsInRowOrder)
 TEST_F(Abil2Test, CopyLeavesTheFocusedBoxFirst)
 {
     open();
-    type(6, QStringLiteral("ff"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
+    typeInto(6, QStringLiteral("ff"));
+    const QString copiedText = copied();
     EXPECT_EQ(box(6)->text(), "00FF");
-    EXPECT_EQ(QApplication::clipboard()->text(), "3005EBFE 00FF\r\n");
+    EXPECT_EQ(copiedText, "3005EBFE 00FF\r\n");
 }
 
 TEST_F(Abil2Test, CopyWithNoChangedRowPutsAnEmptyText)
 {
     open();
-    QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), "");
+    EXPECT_EQ(copied(), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The job-command editor through its real window, over a memory image
 // written by each test: opening, the layout, the slots' nine-bit ids through
 // choices and typing, ids the lists cannot show, copying, and the menu key.
-#include "command_fixture.h"
+#include "editor_window_fixture.h"
 #include "frmAbil.h"
 #include "frmCommand.h"
 #include "frmMonsterCMD.h"
@@ -10,8 +10,14 @@
 #include "ui.h"
 
 #include <QAction>
-#include <QMdiArea>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 
 using namespace olv;
 using test::kBlack;
@@ -24,7 +30,10 @@ uint32_t At(int record, int byte) { return kBase + 25u * uint32_t(record) + uint
 
 QString Hex4(int value) { return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
 
-class JobCommandEditor : public test::CommandEditorTest<frmCommand> {};
+class JobCommandEditor : public test::EditorWindowTest<frmCommand> {
+protected:
+    QComboBox* slot(int row) const { return list(ArrayName("cboAbility", row)); }
+};
 
 TEST_F(JobCommandEditor, OpensOnRecord0WithEveryRowBlack)
 {
@@ -56,9 +65,9 @@ TEST_F(JobCommandEditor, OpensOnRecord0WithEveryRowBlack)
         EXPECT_EQ(box(row)->text(), QLatin1String(texts[row])) << row;
     EXPECT_EQ(box(10)->text(), "00FE");
     EXPECT_EQ(box(24)->text(), "0010");
-    EXPECT_EQ(flags("cbBA00Flags"), 0x81);
-    EXPECT_EQ(flags("cbBA01Flags"), 0x00);
-    EXPECT_EQ(flags("cbBA02Flags"), 0x07);
+    EXPECT_EQ(flagByte("cbBA00Flags"), 0x81);
+    EXPECT_EQ(flagByte("cbBA01Flags"), 0x00);
+    EXPECT_EQ(flagByte("cbBA02Flags"), 0x07);
 
     for (int row = 3; row < frmCommand::kRows; ++row) {
         const int expected = row == 3 ? 0x1A5 : row == 4 ? 5 : row == 10 ? -1 : row == 24 ? 0x110 : 0;
@@ -75,21 +84,13 @@ TEST_F(JobCommandEditor, OpensOnRecord0WithEveryRowBlack)
 TEST_F(JobCommandEditor, AddressLabelsFollowTheRecordShown)
 {
     open();
-    const struct {
-        int entry;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0, 0, "30064A94"},
         {0x2E, 0, "30064F12"},
         {175, 24, "30065BC3"},
         {175, 0, "30065BAB"},
         {1, 14, "30064ABB"},
-    };
-    for (const auto& c : cases) {
-        chooseEntry(c.entry);
-        EXPECT_EQ(label(c.row)->text(), QLatin1String(c.label)) << c.entry << " " << c.row;
-    }
+    });
 }
 
 TEST_F(JobCommandEditor, ControlsStandAtTheirPlacesInTheirFonts)
@@ -212,7 +213,7 @@ TEST_F(JobCommandEditor, ATypedTextTheListAlreadyShowsStaysAsTyped)
     EXPECT_EQ(box(5)->text(), "a5");
     EXPECT_EQ(colour(5), kRed);
     EXPECT_EQ(slot(5)->currentIndex(), 0xA5);
-    EXPECT_EQ(copy(), "30064A99 a5\r\n");
+    EXPECT_EQ(copied(), "30064A99 a5\r\n");
 }
 
 TEST_F(JobCommandEditor, ATypedHighBitByteMovesOnlyItsBoxes)
@@ -221,7 +222,7 @@ TEST_F(JobCommandEditor, ATypedHighBitByteMovesOnlyItsBoxes)
     image.set(At(0, 3), {0x11, 0x22});
     open(image);
     typeAndLeave(0, QStringLiteral("FF"));
-    EXPECT_EQ(flags("cbBA00Flags"), 0xFF);
+    EXPECT_EQ(flagByte("cbBA00Flags"), 0xFF);
     EXPECT_EQ(box(0)->text(), "FF");
     EXPECT_EQ(colour(0), kRed);
     // The slots keep their selections until their rows are refreshed.
@@ -233,7 +234,7 @@ TEST_F(JobCommandEditor, ATypedHighBitByteMovesOnlyItsBoxes)
     // Leaving slot +04's box lifts it to its high bit; the high-bit row is
     // rewritten from the boxes.
     typeInto(4, QStringLiteral("0022"));
-    tabAway();
+    leaveByTab();
     EXPECT_EQ(slot(4)->currentIndex(), 0x122);
     EXPECT_EQ(box(4)->text(), "0022");
     EXPECT_EQ(box(0)->text(), "00FF");
@@ -251,7 +252,7 @@ TEST_F(JobCommandEditor, TheBoxesOfATyped100CountInTheNextChoice)
     for (const auto& c : cases) {
         open();
         typeAndLeave(0, QStringLiteral("100"));
-        EXPECT_EQ(flags("cbBA00Flags"), 0x10) << c.position;
+        EXPECT_EQ(flagByte("cbBA00Flags"), 0x10) << c.position;
         EXPECT_EQ(flag("cbBA00Flags", 4)->text(), "+06");
         EXPECT_EQ(box(0)->text(), "100");
         choose(slot(3), c.position);
@@ -326,7 +327,7 @@ TEST_F(JobCommandEditor, LoadedIds1FEAnd1FFShowNoItem)
     chooseEntry(0);
     EXPECT_EQ(slot(3)->currentIndex(), 5);
     EXPECT_FALSE(flag("cbBA00Flags", 7)->isChecked());
-    EXPECT_EQ(copy(), "");
+    EXPECT_EQ(copied(), "");
 }
 
 TEST_F(JobCommandEditor, CopyRefreshesTheFocusedSlotFirstAndFollowsRowOrder)
@@ -335,7 +336,7 @@ TEST_F(JobCommandEditor, CopyRefreshesTheFocusedSlotFirstAndFollowsRowOrder)
     choose(slot(14), 0x31);            // right column, first row
     typeAndLeave(13, QStringLiteral("7")); // left column, last row
     typeInto(24, QStringLiteral("1A5"));   // still in the box when Copy is pressed
-    EXPECT_EQ(copy(), "30064A96 0004\r\n"
+    EXPECT_EQ(copied(), "30064A96 0004\r\n"
                       "30064AA1 0007\r\n"
                       "30064AA2 0031\r\n"
                       "30064AAC 00A5\r\n");

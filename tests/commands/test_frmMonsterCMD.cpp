@@ -1,9 +1,16 @@
 // The monster-command editor through its real window, over a memory image
 // written by each test: opening, the layout with its two-line high-bit row,
 // and the four slots' nine-bit ids.
-#include "command_fixture.h"
+#include "editor_window_fixture.h"
 #include "frmMonsterCMD.h"
 #include "ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace olv;
 using test::kBlack;
@@ -14,7 +21,10 @@ namespace {
 constexpr uint32_t kBase = 0x65BC4;
 uint32_t At(int record, int byte) { return kBase + 5u * uint32_t(record) + uint32_t(byte); }
 
-class MonsterCommandEditor : public test::CommandEditorTest<frmMonsterCMD> {};
+class MonsterCommandEditor : public test::EditorWindowTest<frmMonsterCMD> {
+protected:
+    QComboBox* slot(int row) const { return list(ArrayName("cboAbility", row)); }
+};
 
 TEST_F(MonsterCommandEditor, OpensOnTheChocoboWithEveryRowBlack)
 {
@@ -43,7 +53,7 @@ TEST_F(MonsterCommandEditor, OpensOnTheChocoboWithEveryRowBlack)
             EXPECT_EQ(slot(row)->currentIndex(), positions[row]) << row;
         }
     }
-    EXPECT_EQ(flags("cbBA00Flags"), 0x9F);
+    EXPECT_EQ(flagByte("cbBA00Flags"), 0x9F);
 
     // The record after entry 47 is read and never shown.
     EXPECT_EQ(window->valueTable().records(), 49);
@@ -55,15 +65,7 @@ TEST_F(MonsterCommandEditor, OpensOnTheChocoboWithEveryRowBlack)
 TEST_F(MonsterCommandEditor, AddressLabelsFollowTheEntry)
 {
     open();
-    const struct {
-        int entry;
-        int row;
-        const char* label;
-    } cases[] = {{0, 0, "30065BC4"}, {0, 4, "30065BC8"}, {47, 0, "30065CAF"}, {47, 4, "30065CB3"}};
-    for (const auto& c : cases) {
-        chooseEntry(c.entry);
-        EXPECT_EQ(label(c.row)->text(), QLatin1String(c.label)) << c.entry << " " << c.row;
-    }
+    expectAddressLabels({{0, 0, "30065BC4"}, {0, 4, "30065BC8"}, {47, 0, "30065CAF"}, {47, 4, "30065CB3"}});
     EXPECT_EQ(entries()->currentText(), "8D - Tiamat");
 }
 
@@ -148,11 +150,11 @@ TEST_F(MonsterCommandEditor, CopyPutsTheChangedRowsOfTheEntryShown)
     open();
     chooseEntry(47);
     choose(slot(4), 0x1A5);
-    EXPECT_EQ(copy(), "30065CAF 0010\r\n30065CB3 00A5\r\n");
+    EXPECT_EQ(copied(), "30065CAF 0010\r\n30065CB3 00A5\r\n");
     chooseEntry(46);
     for (int row = 0; row < frmMonsterCMD::kRows; ++row)
         EXPECT_EQ(colour(row), kBlack) << row;
-    EXPECT_EQ(copy(), "");
+    EXPECT_EQ(copied(), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shared row mechanism, proven on a small editor of three rows: a flag
 // row, a list row and a plain row over a three-record table.
 #include "code_rows.h"
-#include "fixtures.h"
+#include "editor_fixture.h"
 #include "memory_image.h"
 #include "ui.h"
 
@@ -99,44 +99,24 @@ private:
     ValueTable m_table;
 };
 
-bool isRed(QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-}
-bool isBlack(QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
-}
-
-class CodeRowsTest : public ::testing::Test {
+class CodeRowsTest : public test::EditorFixture {
 protected:
     void open(std::vector<std::array<int, 3>> records)
     {
-        editor = std::make_unique<SmallEditor>(std::move(records));
-        ASSERT_TRUE(test::ShowActive(editor.get()));
+        small = std::make_unique<SmallEditor>(std::move(records));
+        ASSERT_TRUE(test::ShowActive(small.get()));
     }
-    // Types into a row's box as the user would: focus, select all, keys.
-    void type(int row, const QString& text)
-    {
-        QLineEdit* box = editor->rows->box(row);
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
-    // Leaves the box by clicking into another box.
-    void leave(int row) { QTest::mouseClick(editor->rows->box(row == 2 ? 1 : 2), Qt::LeftButton); }
+    QWidget* editor() const override { return small.get(); }
+
+    // Types into a row's box and leaves it by clicking into another box.
     void typeAndLeave(int row, const QString& text)
     {
-        type(row, text);
-        leave(row);
+        typeInto(row, text);
+        leaveByClick(row == 2 ? 1 : 2);
     }
-    QString text(int row) const { return editor->rows->box(row)->text(); }
-    QLabel* label(int row) const { return editor->rows->label(row); }
+    QString text(int row) const { return box(row)->text(); }
 
-    std::unique_ptr<SmallEditor> editor;
+    std::unique_ptr<SmallEditor> small;
 };
 
 }  // namespace
@@ -173,13 +153,13 @@ TEST_F(CodeRowsTest, ShowingAnEntryWritesLabelsLoadedTextsAndBlack)
     EXPECT_EQ(text(0), "0081");
     EXPECT_EQ(text(1), "0005");
     EXPECT_EQ(text(2), "00FF");
-    EXPECT_TRUE(editor->flags->box(7)->isChecked());
-    EXPECT_TRUE(editor->flags->box(0)->isChecked());
-    EXPECT_FALSE(editor->flags->box(1)->isChecked());
-    EXPECT_EQ(editor->list->list()->currentIndex(), 5);
+    EXPECT_TRUE(small->flags->box(7)->isChecked());
+    EXPECT_TRUE(small->flags->box(0)->isChecked());
+    EXPECT_FALSE(small->flags->box(1)->isChecked());
+    EXPECT_EQ(small->list->list()->currentIndex(), 5);
     for (int row = 0; row < 3; ++row)
-        EXPECT_TRUE(isBlack(label(row))) << row;
-    EXPECT_EQ(editor->rows->box(0)->maxLength(), 4);
+        EXPECT_TRUE(isBlack(row)) << row;
+    EXPECT_EQ(small->rows->box(0)->maxLength(), 4);
 }
 
 TEST_F(CodeRowsTest, TextsThatAreNotTheLoadedTextStayChangedAsTyped)
@@ -187,16 +167,16 @@ TEST_F(CodeRowsTest, TextsThatAreNotTheLoadedTextStayChangedAsTyped)
     open({{0xFF, 5, 0xFF}});
     // Lower case and a shorter text of the same value are changed rows.
     typeAndLeave(2, QStringLiteral("00ff"));
-    EXPECT_TRUE(isRed(label(2)));
+    EXPECT_TRUE(isRed(2));
     // The flag row already shows FF: nothing moves, the text stays.
     typeAndLeave(0, QStringLiteral("FF"));
     EXPECT_EQ(text(0), "FF");
-    EXPECT_TRUE(isRed(label(0)));
+    EXPECT_TRUE(isRed(0));
     // The list already shows 5: the text stays.
     typeAndLeave(1, QStringLiteral("5"));
     EXPECT_EQ(text(1), "5");
-    EXPECT_TRUE(isRed(label(1)));
-    editor->rows->copyToClipboard();
+    EXPECT_TRUE(isRed(1));
+    small->rows->copyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text(), "30061000 FF\r\n30061001 5\r\n30061002 00ff\r\n");
 }
 
@@ -214,8 +194,8 @@ TEST_F(CodeRowsTest, FlagRowTakesTheLeadingBinaryDigitsOfWideValues)
         open({{0x01, 0, 0}});
         typeAndLeave(0, QString::fromLatin1(c.typed));
         EXPECT_EQ(text(0), QString::fromLatin1(c.result)) << c.typed;
-        EXPECT_EQ(editor->flags->byte(), c.byte) << c.typed;
-        EXPECT_TRUE(isRed(label(0))) << c.typed;
+        EXPECT_EQ(small->flags->byte(), c.byte) << c.typed;
+        EXPECT_TRUE(isRed(0)) << c.typed;
     }
 }
 
@@ -223,50 +203,50 @@ TEST_F(CodeRowsTest, AValueThatMovesEveryBoxWritesTheValueBoxOnceWithTheWholeByt
 {
     open({{0x00, 0, 0}});
     for (const char* typed : {"FF", "0"}) {
-        type(0, QString::fromLatin1(typed));
-        QSignalSpy written(editor->rows->box(0), &QLineEdit::textChanged);
-        leave(0);
+        typeInto(0, QString::fromLatin1(typed));
+        QSignalSpy written(box(0), &QLineEdit::textChanged);
+        leaveByClick(2);
         ASSERT_EQ(written.count(), 1) << typed;
         EXPECT_EQ(written.front().front().toString(), text(0)) << typed;
     }
     EXPECT_EQ(text(0), "0000");
-    EXPECT_TRUE(isBlack(label(0)));
+    EXPECT_TRUE(isBlack(0));
 }
 
 TEST_F(CodeRowsTest, TickingABoxAndClearingItAgainTurnsTheRowBlack)
 {
     open({{0x00, 0, 0}});
-    editor->flags->box(7)->click();
+    small->flags->box(7)->click();
     EXPECT_EQ(text(0), "0080");
-    EXPECT_TRUE(isRed(label(0)));
-    editor->flags->box(7)->click();
+    EXPECT_TRUE(isRed(0));
+    small->flags->box(7)->click();
     EXPECT_EQ(text(0), "0000");
-    EXPECT_TRUE(isBlack(label(0)));
+    EXPECT_TRUE(isBlack(0));
 }
 
 TEST_F(CodeRowsTest, ListRowFollowsItsValueAndKeepsWhatItCannotShow)
 {
     open({{0, 3, 0}});
     typeAndLeave(1, QStringLiteral("a"));
-    EXPECT_EQ(editor->list->list()->currentIndex(), 10);
+    EXPECT_EQ(small->list->list()->currentIndex(), 10);
     EXPECT_EQ(text(1), "000A");
 
     // Past the list's end: no item, and the typed text is kept.
     typeAndLeave(1, QStringLiteral("0100"));
-    EXPECT_EQ(editor->list->list()->currentIndex(), -1);
+    EXPECT_EQ(small->list->list()->currentIndex(), -1);
     EXPECT_EQ(text(1), "0100");
-    EXPECT_TRUE(isRed(label(1)));
+    EXPECT_TRUE(isRed(1));
 
     // FFFF (-1) selects no item through the handler, which writes FFFF.
-    editor->list->list()->setCurrentIndex(4);
+    small->list->list()->setCurrentIndex(4);
     typeAndLeave(1, QStringLiteral("ffff"));
-    EXPECT_EQ(editor->list->list()->currentIndex(), -1);
+    EXPECT_EQ(small->list->list()->currentIndex(), -1);
     EXPECT_EQ(text(1), "FFFF");
 
     // Choosing an item writes its position.
-    editor->list->list()->setCurrentIndex(3);
+    small->list->list()->setCurrentIndex(3);
     EXPECT_EQ(text(1), "0003");
-    EXPECT_TRUE(isBlack(label(1)));
+    EXPECT_TRUE(isBlack(1));
 }
 
 TEST_F(CodeRowsTest, EmptiedBoxIsCopiedAsTheLabelAndOneBlank)
@@ -274,8 +254,8 @@ TEST_F(CodeRowsTest, EmptiedBoxIsCopiedAsTheLabelAndOneBlank)
     open({{0, 0, 0x20}});
     typeAndLeave(2, QString());
     EXPECT_EQ(text(2), "");
-    EXPECT_TRUE(isRed(label(2)));
-    editor->rows->copyToClipboard();
+    EXPECT_TRUE(isRed(2));
+    small->rows->copyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text(), "30061002 \r\n");
 }
 
@@ -283,58 +263,58 @@ TEST_F(CodeRowsTest, CopyingWithNoChangeLeavesAnEmptyClipboard)
 {
     open({{1, 2, 3}});
     QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    editor->copy->click();
+    small->copy->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "");
 }
 
 TEST_F(CodeRowsTest, ShowingAnotherEntryTurnsEveryRowBlack)
 {
     open({{1, 2, 3}, {0x10, 4, 5}});
-    type(2, QStringLiteral("0005"));  // the next entry's loaded value
-    EXPECT_TRUE(isRed(label(2)));
+    typeInto(2, QStringLiteral("0005"));  // the next entry's loaded value
+    EXPECT_TRUE(isRed(2));
     typeAndLeave(0, QStringLiteral("7"));
-    editor->entries->setCurrentIndex(1);
+    small->entries->setCurrentIndex(1);
     EXPECT_EQ(label(0)->text(), "30061003");
     EXPECT_EQ(text(0), "0010");
     EXPECT_EQ(text(2), "0005");
     for (int row = 0; row < 3; ++row)
-        EXPECT_TRUE(isBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
 }
 
 TEST_F(CodeRowsTest, ShowingTheSameEntryAgainComparesWithTheTableAsItIsNow)
 {
     open({{0, 0, 0}});
-    editor->reload({{0x11, 2, 0x33}});
+    small->reload({{0x11, 2, 0x33}});
     EXPECT_EQ(text(0), "0011");
     EXPECT_EQ(text(2), "0033");
     for (int row = 0; row < 3; ++row)
-        EXPECT_TRUE(isBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     typeAndLeave(2, QStringLiteral("0000"));
-    EXPECT_TRUE(isRed(label(2)));
-    editor->rows->copyToClipboard();
+    EXPECT_TRUE(isRed(2));
+    small->rows->copyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text(), "30061002 0000\r\n");
 }
 
 TEST_F(CodeRowsTest, OnlyLeavingTheBoxWithinTheWindowRefreshesIt)
 {
     open({{0x00, 0, 0}});
-    type(0, QStringLiteral("1FF"));
+    typeInto(0, QStringLiteral("1FF"));
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
-        QCoreApplication::sendEvent(editor->rows->box(0), &out);
+        QCoreApplication::sendEvent(small->rows->box(0), &out);
         EXPECT_EQ(text(0), "1FF") << reason;
     }
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(editor->rows->box(0), &tab);
+    QCoreApplication::sendEvent(small->rows->box(0), &tab);
     EXPECT_EQ(text(0), "001F");
 }
 
 TEST_F(CodeRowsTest, PressingCopyWhileInABoxRefreshesTheRowFirst)
 {
     open({{0x00, 0, 0}});
-    type(0, QStringLiteral("1FF"));
+    typeInto(0, QStringLiteral("1FF"));
     EXPECT_EQ(text(0), "1FF");
-    QTest::mouseClick(editor->copy, Qt::LeftButton);
+    QTest::mouseClick(small->copy, Qt::LeftButton);
     EXPECT_EQ(text(0), "001F");
     EXPECT_EQ(QApplication::clipboard()->text(), "30061000 001F\r\n");
 }
@@ -342,12 +322,12 @@ TEST_F(CodeRowsTest, PressingCopyWhileInABoxRefreshesTheRowFirst)
 TEST_F(CodeRowsTest, HighBitFlagRowIsDisabledAndWritesNothing)
 {
     open({{0, 0, 0}});
-    FlagRow high(editor.get(), "cbHigh", kFlagBoxes, 2000, 255, true);
+    FlagRow high(small.get(), "cbHigh", kFlagBoxes, 2000, 255, true);
     EXPECT_FALSE(high.box(0)->isEnabled());
     BackBits(0x1FF, high);
     EXPECT_EQ(high.byte(), 0x1F);
     EXPECT_EQ(text(0), "0000");
-    Bits(high, editor->rows->box(2));
+    Bits(high, small->rows->box(2));
     EXPECT_EQ(text(2), "001F");
     EXPECT_EQ(high.box(0)->objectName(), "cbHigh(0)");
 }

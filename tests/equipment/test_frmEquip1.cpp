@@ -2,11 +2,17 @@
 // Ctrl+E, the item's rows and address labels, the equipment type shown
 // beside row 5, typed changes, and a window that can be resized and
 // maximised while its controls stay where they are.
-#include "equipment_fixture.h"
+#include "editor_window_fixture.h"
 #include "frmEquip1.h"
 #include "ui.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 using namespace olv;
 
@@ -15,20 +21,13 @@ namespace {
 constexpr uint32_t kItem0 = 0x62EB8;
 uint32_t ItemAddress(int item, int row = 0) { return kItem0 + 12u * uint32_t(item) + uint32_t(row); }
 
-class Equip1Test : public test::EquipmentWindow {
+class Equip1Test : public test::EditorWindowTest<frmEquip1> {
 protected:
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        EquipmentWindow::open(Qt::Key_E, "mnuEquip", image);
-    }
+    // Opened with Ctrl+E in the main window (no FFTMEM.BIN at all when the
+    // image is absent).
+    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage()) { openFromMenu(Qt::Key_E, image); }
     QComboBox* types() const { return find<QComboBox>(QStringLiteral("cbEquipType(1)")); }
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (int row = 0; row < frmEquip1::kRows; ++row)
-            t.push_back(box(row)->text());
-        return t;
-    }
+    std::vector<QString> texts() const { return EditorFixture::texts(frmEquip1::kRows); }
 };
 
 }  // namespace
@@ -60,7 +59,7 @@ TEST_F(Equip1Test, CtrlEOpensOnItem00WithItsLoadedRecord)
         EXPECT_EQ(label(row)->text(), QStringLiteral("300%1").arg(ItemAddress(0, row), 5, 16).toUpper()) << row;
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
         EXPECT_EQ(box(row)->maxLength(), 4) << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.beeps, 0);
@@ -120,7 +119,7 @@ TEST_F(Equip1Test, WithoutMemoryImageEveryRowIsZeroAndTheTypeIs00)
     open(std::nullopt);
     for (int row = 0; row < frmEquip1::kRows; ++row) {
         EXPECT_EQ(box(row)->text(), "0000") << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(types()->currentText(), "00 = ???");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -132,7 +131,7 @@ TEST_F(Equip1Test, OpensWithNoTypeWhenItem00HasNoListedType)
     image.set(ItemAddress(0, 5), 0x23);
     open(image);
     EXPECT_EQ(box(5)->text(), "0023");
-    EXPECT_TRUE(test::IsBlack(label(5)));
+    EXPECT_TRUE(isBlack(5));
     EXPECT_EQ(types()->currentIndex(), -1);
 }
 
@@ -141,18 +140,10 @@ TEST_F(Equip1Test, OpensWithNoTypeWhenItem00HasNoListedType)
 TEST_F(Equip1Test, AddressLabelsFollowTheItem)
 {
     open();
-    const struct {
-        int item;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0x00, 0, "30062EB8"}, {0x01, 0, "30062EC4"}, {0x80, 5, "300634BD"},
         {0xFF, 0, "30063AAC"}, {0xFF, 11, "30063AB7"},
-    };
-    for (const auto& c : cases) {
-        choose(c.item);
-        EXPECT_EQ(label(c.row)->text(), c.label) << c.item << " row " << c.row;
-    }
+    });
 }
 
 TEST_F(Equip1Test, TheTypeListShowsTheShownItemsTypeOrNone)
@@ -172,13 +163,13 @@ TEST_F(Equip1Test, TheTypeListShowsTheShownItemsTypeOrNone)
         {5, "00 = ???"},    {6, "13 = Shield"}, {7, nullptr}, {0, "05 = Katana"},
     };
     for (const auto& c : cases) {
-        choose(c.item);
+        chooseEntry(c.item);
         if (c.shown)
             EXPECT_EQ(types()->currentText(), QLatin1String(c.shown)) << c.item;
         else
             EXPECT_EQ(types()->currentIndex(), -1) << c.item;
         EXPECT_EQ(box(5)->text(), QStringLiteral("00%1").arg(typeOf[c.item], 2, 16, QLatin1Char('0')).toUpper());
-        EXPECT_TRUE(test::IsBlack(label(5))) << c.item;
+        EXPECT_TRUE(isBlack(5)) << c.item;
     }
 }
 
@@ -187,17 +178,17 @@ TEST_F(Equip1Test, ShowingAnItemBlackensEveryRowAlsoOneTypedToItsLoadedText)
     test::MemoryImage image;
     image.set(ItemAddress(1), {0x01, 0x02, 0x03, 0x05, 0x00, 0x13});
     open(image);
-    type(3, QStringLiteral("0005"));  // item 01's byte +03
-    type(7, QStringLiteral("zz"));
-    type(5, QStringLiteral("13"));
-    EXPECT_TRUE(test::IsRed(label(3)));
-    EXPECT_TRUE(test::IsRed(label(7)));
+    typeInto(3, QStringLiteral("0005"));  // item 01's byte +03
+    typeInto(7, QStringLiteral("zz"));
+    typeInto(5, QStringLiteral("13"));
+    EXPECT_TRUE(isRed(3));
+    EXPECT_TRUE(isRed(7));
 
-    choose(1);
+    chooseEntry(1);
     const char* texts[] = {"0001", "0002", "0003", "0005", "0000", "0013"};
     for (int row = 0; row < frmEquip1::kRows; ++row) {
         EXPECT_EQ(box(row)->text(), row < 6 ? texts[row] : "0000") << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(types()->currentText(), "13 = Shield");
 }
@@ -227,11 +218,11 @@ TEST_F(Equip1Test, TypingMarksTheRowChangedAndMovesNothingElse)
     };
     for (const auto& c : cases) {
         const std::vector<QString> before = texts();
-        type(c.row, QLatin1String(c.typed));
-        tabAway();  // leaving a box refreshes nothing here
+        typeInto(c.row, QLatin1String(c.typed));
+        leaveByTab();  // leaving a box refreshes nothing here
         EXPECT_EQ(box(c.row)->text(), QLatin1String(c.typed)) << c.typed;
-        EXPECT_EQ(test::IsRed(label(c.row)), c.red) << c.typed;
-        EXPECT_EQ(test::IsBlack(label(c.row)), !c.red) << c.typed;
+        EXPECT_EQ(isRed(c.row), c.red) << c.typed;
+        EXPECT_EQ(isBlack(c.row), !c.red) << c.typed;
         EXPECT_EQ(types()->currentText(), "05 = Katana") << c.typed;
         for (int other = 0; other < frmEquip1::kRows; ++other)
             if (other != c.row) {
@@ -245,16 +236,16 @@ TEST_F(Equip1Test, ChoosingATypeWritesNothing)
     test::MemoryImage image;
     image.set(ItemAddress(0, 5), 0x05);
     open(image);
-    type(2, QStringLiteral("ab"));
+    typeInto(2, QStringLiteral("ab"));
     const std::vector<QString> before = texts();
     for (int position : {0x13, 0, 0x22}) {
         choose(types(), position);
         EXPECT_EQ(texts(), before) << position;
-        EXPECT_TRUE(test::IsBlack(label(5))) << position;
-        EXPECT_TRUE(test::IsRed(label(2))) << position;
+        EXPECT_TRUE(isBlack(5)) << position;
+        EXPECT_TRUE(isRed(2)) << position;
     }
     // The next item shown brings the list back to that item's type.
-    choose(1);
+    chooseEntry(1);
     EXPECT_EQ(types()->currentText(), "00 = ???");
 }
 

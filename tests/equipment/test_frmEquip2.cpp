@@ -1,12 +1,18 @@
 // The weapon editor through its real window in the main window: opening
 // with Ctrl+Q, the weapon's rows and address labels, the weapon flag and
 // element rows in both directions, and typing that moves no flag row.
-#include "equipment_fixture.h"
+#include "editor_window_fixture.h"
 #include "frmEquip2.h"
 #include "ui.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 
 using namespace olv;
 
@@ -15,12 +21,11 @@ namespace {
 constexpr uint32_t kWeapon0 = 0x63AB8;
 uint32_t WeaponAddress(int weapon, int row = 0) { return kWeapon0 + 8u * uint32_t(weapon) + uint32_t(row); }
 
-class Equip2Test : public test::EquipmentWindow {
+class Equip2Test : public test::EditorWindowTest<frmEquip2> {
 protected:
-    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage())
-    {
-        EquipmentWindow::open(Qt::Key_Q, "mnuEquip2", image);
-    }
+    // Opened with Ctrl+Q in the main window (no FFTMEM.BIN at all when the
+    // image is absent).
+    void open(const std::optional<test::MemoryImage>& image = test::MemoryImage()) { openFromMenu(Qt::Key_Q, image); }
 };
 
 }  // namespace
@@ -49,7 +54,7 @@ TEST_F(Equip2Test, CtrlQOpensOnWeapon00WithItsLoadedRecord)
         EXPECT_EQ(label(row)->text(), QStringLiteral("300%1").arg(WeaponAddress(0, row), 5, 16).toUpper()) << row;
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
         EXPECT_EQ(box(row)->maxLength(), 4) << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(flagByte("cbFlags1"), 0x81);
     EXPECT_EQ(flagByte("cbElement"), 0x06);
@@ -130,7 +135,7 @@ TEST_F(Equip2Test, WithoutMemoryImageEveryRowIsZeroAndBothFlagRowsClear)
     open(std::nullopt);
     for (int row = 0; row < frmEquip2::kRows; ++row) {
         EXPECT_EQ(box(row)->text(), "0000") << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(flagByte("cbFlags1"), 0);
     EXPECT_EQ(flagByte("cbElement"), 0);
@@ -142,18 +147,10 @@ TEST_F(Equip2Test, WithoutMemoryImageEveryRowIsZeroAndBothFlagRowsClear)
 TEST_F(Equip2Test, AddressLabelsFollowTheWeapon)
 {
     open();
-    const struct {
-        int weapon;
-        int row;
-        const char* label;
-    } cases[] = {
+    expectAddressLabels({
         {0x00, 0, "30063AB8"}, {0x01, 0, "30063AC0"}, {0x7F, 0, "30063EB0"},
         {0x7F, 1, "30063EB1"}, {0x7F, 7, "30063EB7"},
-    };
-    for (const auto& c : cases) {
-        choose(c.weapon);
-        EXPECT_EQ(label(c.row)->text(), c.label) << c.weapon << " row " << c.row;
-    }
+    });
 }
 
 TEST_F(Equip2Test, ShowingAWeaponSetsBothFlagRowsFromItsBytes)
@@ -170,17 +167,17 @@ TEST_F(Equip2Test, ShowingAWeaponSetsBothFlagRowsFromItsBytes)
         int elements;
     } cases[] = {{1, 0x81, 0x00}, {2, 0x7E, 0xFF}, {3, 0x00, 0x80}, {1, 0x81, 0x00}, {0, 0x00, 0x00}};
     for (const auto& c : cases) {
-        choose(c.weapon);
+        chooseEntry(c.weapon);
         EXPECT_EQ(flagByte("cbFlags1"), c.flags) << c.weapon;
         EXPECT_EQ(flagByte("cbElement"), c.elements) << c.weapon;
         EXPECT_EQ(box(1)->text(), QStringLiteral("%1").arg(c.flags, 4, 16, QLatin1Char('0')).toUpper()) << c.weapon;
         EXPECT_EQ(box(6)->text(), QStringLiteral("%1").arg(c.elements, 4, 16, QLatin1Char('0')).toUpper()) << c.weapon;
         for (int row = 0; row < frmEquip2::kRows; ++row)
-            EXPECT_TRUE(test::IsBlack(label(row))) << c.weapon << " row " << row;
+            EXPECT_TRUE(isBlack(row)) << c.weapon << " row " << row;
     }
     // Weapon 01 after weapon 00: "2-hands only" and "Striking", no other.
-    choose(0);
-    choose(1);
+    chooseEntry(0);
+    chooseEntry(1);
     EXPECT_TRUE(flag("cbFlags1", 0)->isChecked());
     EXPECT_TRUE(flag("cbFlags1", 7)->isChecked());
     EXPECT_EQ(flag("cbFlags1", 0)->text(), "2-hands only");
@@ -194,15 +191,15 @@ TEST_F(Equip2Test, ChoosingAnotherWeaponUndoesTicksAndTyping)
     open(image);
     click(flag("cbFlags1", 3));
     click(flag("cbElement", 0));
-    type(6, QStringLiteral("FF"));
-    type(0, QStringLiteral("x"));
-    ASSERT_TRUE(test::IsRed(label(1)));
+    typeInto(6, QStringLiteral("FF"));
+    typeInto(0, QStringLiteral("x"));
+    ASSERT_TRUE(isRed(1));
 
-    choose(5);
+    chooseEntry(5);
     const char* texts[] = {"0001", "0004", "0002", "0003", "0004", "0005", "0040", "0007"};
     for (int row = 0; row < frmEquip2::kRows; ++row) {
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
-        EXPECT_TRUE(test::IsBlack(label(row))) << row;
+        EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(flagByte("cbFlags1"), 0x04);
     EXPECT_EQ(flagByte("cbElement"), 0x40);
@@ -230,7 +227,7 @@ TEST_F(Equip2Test, AClickWritesTheRowsByteIntoItsValueBox)
     for (const auto& s : steps) {
         click(flag(s.name, s.k));
         EXPECT_EQ(box(s.row)->text(), QLatin1String(s.text)) << s.name << s.k;
-        EXPECT_EQ(test::IsRed(label(s.row)), s.red) << s.name << s.k;
+        EXPECT_EQ(isRed(s.row), s.red) << s.name << s.k;
     }
     EXPECT_EQ(flag("cbElement", 7)->text(), "Fire");
 }
@@ -241,22 +238,22 @@ TEST_F(Equip2Test, TypingMovesNoFlagBoxUntilTheNextClick)
     image.set(WeaponAddress(0, 1), 0x04);
     open(image);
 
-    type(6, QStringLiteral("FF"));
-    tabAway();  // leaving the box refreshes nothing
+    typeInto(6, QStringLiteral("FF"));
+    leaveByTab();  // leaving the box refreshes nothing
     EXPECT_EQ(box(6)->text(), "FF");
-    EXPECT_TRUE(test::IsRed(label(6)));
+    EXPECT_TRUE(isRed(6));
     EXPECT_EQ(flagByte("cbElement"), 0);
     click(flag("cbElement", 1));  // "Holy"
     EXPECT_EQ(flag("cbElement", 1)->text(), "Holy");
     EXPECT_EQ(box(6)->text(), "0002");
-    EXPECT_TRUE(test::IsRed(label(6)));
+    EXPECT_TRUE(isRed(6));
 
-    type(1, QStringLiteral("0000"));
-    tabAway();
-    EXPECT_TRUE(test::IsRed(label(1)));
+    typeInto(1, QStringLiteral("0000"));
+    leaveByTab();
+    EXPECT_TRUE(isRed(1));
     EXPECT_EQ(flagByte("cbFlags1"), 0x04);
-    type(1, QStringLiteral("0004"));
-    EXPECT_TRUE(test::IsBlack(label(1)));
+    typeInto(1, QStringLiteral("0004"));
+    EXPECT_TRUE(isBlack(1));
     for (int row : {0, 2, 3, 4, 5, 7})
         EXPECT_EQ(box(row)->text(), "0000") << row;
 }

@@ -1,45 +1,27 @@
 // The job editor through its real window, over a memory image written by
 // the test: what a user sees after opening it, after typing into a box and
 // leaving it, after ticking a box or choosing an item, and on the clipboard.
-#include "fixtures.h"
+#include "editor_window_fixture.h"
 #include "frmJobs.h"
-#include "mdiMain.h"
-#include "startup.h"
 #include "ui.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
-#include <vector>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace olv {
 namespace {
 
-using test::MemoryImage;
-using test::ShowActive;
-using test::UiCapture;
-using test::WorkDir;
+using namespace test;
 
 constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 
 // Job 4A: command 05, innate abilities 01A6, 01FD, 0000 and 0123 (which the
 // list cannot show), equipment 00 00 10 FF, a status byte and non-zero
@@ -69,95 +51,12 @@ const FlagArray kFlagArrays[] = {
     {"cbNullElement", 38},  {"cbHalfElement", 39},  {"cbWeakElement", 40},
 };
 
-class JobEditor : public ::testing::Test {
+class JobEditor : public test::EditorWindowTest<frmJobs> {
 protected:
-    void SetUp() override
-    {
-        TestImage().write();
-        open();
-    }
-    void open()
-    {
-        window = std::make_unique<frmJobs>();
-        ASSERT_TRUE(ShowActive(window.get()));
-    }
-
-    template <class T>
-    T* find(const QString& name) const
-    {
-        T* control = window->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
+    void SetUp() override { open(TestImage()); }
     QComboBox* innate(int i) const { return list(ArrayName("cboAbility", i)); }
-    QLineEdit* box(int row) const { return find<QLineEdit>(ArrayName("tbJobByte", row)); }
-    QLabel* label(int row) const { return find<QLabel>(ArrayName("lblGSCode", row)); }
-    QCheckBox* flag(const char* name, int k) const { return find<QCheckBox>(ArrayName(name, k)); }
-    QColor colour(int row) const { return label(row)->palette().color(QPalette::WindowText); }
 
-    // What stands beside a row's value box, as one text.
-    QString companion(int row) const
-    {
-        if (row == 0)
-            return QStringLiteral("item %1").arg(list(QStringLiteral("cbJobCmd"))->currentIndex());
-        if (row <= 4)
-            return QStringLiteral("item %1").arg(innate(row - 1)->currentIndex());
-        for (const FlagArray& a : kFlagArrays) {
-            if (a.row != row)
-                continue;
-            int byte = 0;
-            for (int k = 0; k < 8; ++k)
-                if (flag(a.name, k)->isChecked())
-                    byte |= 1 << k;
-            return QStringLiteral("flags ") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-        }
-        return {};
-    }
-
-    void showJob(int job) { list(QStringLiteral("cbJobs"))->setCurrentIndex(job); }
-
-    // Clicks into the box, replaces its text by typing and leaves it by Tab.
-    void typeAndLeave(int row, const QString& text)
-    {
-        typeInto(row, text);
-        QTest::keyClick(box(row), Qt::Key_Tab);
-        ASSERT_FALSE(box(row)->hasFocus());
-    }
-    void typeInto(int row, const QString& text)
-    {
-        QLineEdit* b = box(row);
-        QTest::mouseClick(b, Qt::LeftButton);
-        ASSERT_TRUE(b->hasFocus());
-        QTest::keyClick(b, Qt::Key_End);
-        QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        ASSERT_EQ(b->text(), text);
-    }
-    void clickFlag(const char* name, int k)
-    {
-        QCheckBox* b = flag(name, k);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    }
-    // Chooses in a list with the keyboard, as far from its item as `steps`
-    // (down when positive).
-    void chooseBy(QComboBox* l, int steps)
-    {
-        l->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < std::abs(steps); ++i)
-            QTest::keyClick(l, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    }
-    QString copied()
-    {
-        QApplication::clipboard()->setText(QStringLiteral("earlier"));
-        QTest::mouseClick(find<QPushButton>(QStringLiteral("cbCopy")), Qt::LeftButton);
-        return QApplication::clipboard()->text();
-    }
-
-    WorkDir dir;
     UiCapture ui;
-    std::unique_ptr<frmJobs> window;
 };
 
 TEST_F(JobEditor, OpensOnSquireWithItsLoadedValues)
@@ -192,10 +91,7 @@ TEST_F(JobEditor, OpensOnSquireWithItsLoadedValues)
 
 TEST_F(JobEditor, ControlsStandAtTheirPlacesWithTheirTexts)
 {
-    const struct {
-        const char* name;
-        QRect twips;
-    } places[] = {
+    expectPlaces({
         {"cbJobs", {120, 120, 3015, 315}},          {"Command1", {7800, 240, 1215, 495}},
         {"cbCopy", {13200, 120, 1215, 495}},        {"Label1(14)", {12720, 720, 1695, 1215}},
         {"lblByteNum(0)", {120, 600, 1935, 255}},   {"lblGSCode(0)", {2040, 600, 1095, 255}},
@@ -210,26 +106,14 @@ TEST_F(JobEditor, ControlsStandAtTheirPlacesWithTheirTexts)
         {"lblByteNum(20)", {3840, 4800, 975, 615}}, {"lblByteNum(21)", {3840, 6120, 975, 615}},
         {"lblGSCode(22)", {4800, 3480, 1095, 255}}, {"tbJobByte(26)", {5880, 4440, 615, 285}},
         {"tbJobByte(27)", {5880, 4800, 615, 285}},  {"lblGSCode(36)", {4800, 7080, 1095, 255}},
-    };
-    for (const auto& p : places) {
-        QWidget* w = find<QWidget>(QLatin1String(p.name));
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), TwipRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height())) << p.name;
-    }
+    });
     EXPECT_EQ(window->size(), QSize(Twips(14445), Twips(8655)));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Job Codes"));
 
-    for (const char* name : {"lblGSCode(1)", "tbJobByte(1)", "lblGSCode(43)", "tbJobByte(30)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Courier")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75) << name;
-    }
-    for (const char* name : {"lblByteNum(20)", "cbJobs", "cbJobCmd", "cboAbility(2)", "cbInitStat3(4)", "cbCopy",
-                             "Command1", "Label1(14)"}) {
-        const QFont font = find<QWidget>(QLatin1String(name))->font();
-        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25) << name;
-    }
+    expectFont({"lblGSCode(1)", "tbJobByte(1)", "lblGSCode(43)", "tbJobByte(30)"}, "Courier", 9.75);
+    expectFont({"lblByteNum(20)", "cbJobs", "cbJobCmd", "cboAbility(2)", "cbInitStat3(4)", "cbCopy", "Command1",
+                "Label1(14)"},
+               "Arial", 8.25);
 
     const struct {
         const char* name;
@@ -356,13 +240,13 @@ TEST_F(JobEditor, ShowingAnotherJobRewritesEveryRow)
 {
     typeAndLeave(9, QStringLiteral("77"));
     clickFlag("cbEquip1", 3);
-    chooseBy(list(QStringLiteral("cbJobCmd")), 2);
+    chooseByKeys(list(QStringLiteral("cbJobCmd")), 2);
     ASSERT_EQ(colour(9), kRed);
     ASSERT_EQ(colour(5), kRed);
     ASSERT_EQ(box(0)->text(), QStringLiteral("0007"));
 
     // 4B: a loaded 0123 right after 4A's 01A6 shows no item, as loaded.
-    showJob(0x4B);
+    showEntry(0x4B);
     EXPECT_EQ(label(0)->text(), QStringLiteral("30061EC8"));
     EXPECT_EQ(box(0)->text(), QStringLiteral("0001"));
     EXPECT_EQ(companion(0), QStringLiteral("item 1"));
@@ -385,7 +269,7 @@ TEST_F(JobEditor, ShowingAnotherJobRewritesEveryRow)
                 {0x9F, "30062E88", "80062E89", "30062EB7"},
                 {0x4A, "30061E98", "80061E99", "30061EC7"}};
     for (const auto& j : jobs) {
-        showJob(j.job);
+        showEntry(j.job);
         EXPECT_EQ(label(0)->text(), QLatin1String(j.first)) << j.job;
         EXPECT_EQ(label(1)->text(), QLatin1String(j.second)) << j.job;
         EXPECT_EQ(label(43)->text(), QLatin1String(j.last)) << j.job;
@@ -395,43 +279,12 @@ TEST_F(JobEditor, ShowingAnotherJobRewritesEveryRow)
     EXPECT_EQ(box(4)->text(), QStringLiteral("0123"));
 }
 
-// Typing into a box and leaving it.
-struct TypingCase {
-    const char* name;
-    int job;
-    int row;
-    const char* typed;
-    const char* text;       // the box's text afterwards
-    const char* companion;  // what stands beside it afterwards
-};
-
-void PrintTo(const TypingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
+// Typing into a box and leaving it: no other row, list or flag row moves.
 class TypingIntoARow : public JobEditor, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypingIntoARow, LeavesTheBoxAndItsCompanionAsExpected)
 {
-    const TypingCase& c = GetParam();
-    if (c.job != 0x4A)
-        showJob(c.job);
-    std::vector<QString> before;
-    for (int row = 0; row < frmJobs::kRows; ++row)
-        before.push_back(companion(row));
-    typeAndLeave(c.row, QString::fromLatin1(c.typed));
-    EXPECT_EQ(box(c.row)->text(), QString::fromLatin1(c.text));
-    EXPECT_EQ(companion(c.row), QString::fromLatin1(c.companion));
-    // Every case ends on a text other than the loaded one; no other row,
-    // list or flag row moved.
-    EXPECT_EQ(colour(c.row), kRed);
-    for (int row = 0; row < frmJobs::kRows; ++row) {
-        if (row == c.row)
-            continue;
-        EXPECT_EQ(colour(row), kBlack) << row;
-        EXPECT_EQ(companion(row), before[size_t(row)]) << row;
-    }
+    expectTyping(GetParam(), frmJobs::kRows);
 }
 
 const TypingCase kTypingCases[] = {
@@ -478,25 +331,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypingIntoARow, ::testing::ValuesIn(kTypingCases
 TEST_F(JobEditor, ChoosingAListItemWritesItsValue)
 {
     // cbJobCmd stands at 05: up to 01 "01 Attack".
-    chooseBy(list(QStringLiteral("cbJobCmd")), -4);
+    chooseByKeys(list(QStringLiteral("cbJobCmd")), -4);
     EXPECT_EQ(list(QStringLiteral("cbJobCmd"))->currentText(), QStringLiteral("01 Attack"));
     EXPECT_EQ(box(0)->text(), QStringLiteral("0001"));
     EXPECT_EQ(colour(0), kRed);
 
     // cboAbility(0) stands at 1: to 0, to 88 and back to 1.
-    chooseBy(innate(0), -1);
+    chooseByKeys(innate(0), -1);
     EXPECT_EQ(box(1)->text(), QStringLiteral("0000"));
     EXPECT_EQ(colour(1), kRed);
     QTest::keyClick(innate(0), Qt::Key_End);
     EXPECT_EQ(innate(0)->currentIndex(), 88);
     EXPECT_EQ(box(1)->text(), QStringLiteral("01FD"));
     QTest::keyClick(innate(0), Qt::Key_Home);
-    chooseBy(innate(0), 1);
+    chooseByKeys(innate(0), 1);
     EXPECT_EQ(box(1)->text(), QStringLiteral("01A6"));
     EXPECT_EQ(colour(1), kBlack);
 
     // A list showing no item for an unshowable value takes a choice again.
-    chooseBy(innate(3), 1);
+    chooseByKeys(innate(3), 1);
     EXPECT_EQ(innate(3)->currentIndex(), 0);
     EXPECT_EQ(box(4)->text(), QStringLiteral("0000"));
     EXPECT_EQ(colour(4), kRed);
@@ -530,7 +383,7 @@ TEST_F(JobEditor, CopyPutsChangedRowsInRowOrder)
 
     typeAndLeave(41, QStringLiteral("11"));  // on screen above row 37
     clickFlag("cbAbsorbElement", 7);         // row 37
-    chooseBy(innate(0), 1);                  // row 1: 01A7
+    chooseByKeys(innate(0), 1);                  // row 1: 01A7
     typeAndLeave(2, QStringLiteral("01fd"));  // the list already shows it: kept as typed
     clickFlag("cbInitStat5", 0);             // row 32 + 4
     typeInto(43, QStringLiteral("3"));       // still in the box when Copy is pressed
@@ -543,71 +396,61 @@ TEST_F(JobEditor, CopyPutsChangedRowsInRowOrder)
                                        "30061EC7 3\r\n"));
 }
 
-TEST(JobEditorStart, WithoutMemoryImageEveryListAtItsFirstItemAndEveryBoxClear)
+TEST_F(JobEditor, WithoutMemoryImageEveryListAtItsFirstItemAndEveryBoxClear)
 {
-    WorkDir dir;
-    UiCapture ui;
-    frmJobs window;
-    ASSERT_TRUE(ShowActive(&window));
+    close();
+    ASSERT_TRUE(QFile::remove(QStringLiteral("FFTMEM.BIN")));
+    open(std::nullopt);
     for (int row = 0; row < frmJobs::kRows; ++row) {
-        EXPECT_EQ(window.findChild<QLineEdit*>(ArrayName("tbJobByte", row))->text(), QStringLiteral("0000")) << row;
-        EXPECT_EQ(window.findChild<QLabel*>(ArrayName("lblGSCode", row))->palette().color(QPalette::WindowText), kBlack);
+        EXPECT_EQ(box(row)->text(), QStringLiteral("0000")) << row;
+        EXPECT_EQ(colour(row), kBlack) << row;
     }
-    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("cbJobCmd"))->currentText(), QStringLiteral("00 [none]"));
+    EXPECT_EQ(list(QStringLiteral("cbJobCmd"))->currentText(), QStringLiteral("00 [none]"));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window.findChild<QComboBox*>(ArrayName("cboAbility", i))->currentText(), QStringLiteral("000 [none]"));
-    const QList<QCheckBox*> boxes = window.findChildren<QCheckBox*>();
+        EXPECT_EQ(innate(i)->currentText(), QStringLiteral("000 [none]"));
+    const QList<QCheckBox*> boxes = window->findChildren<QCheckBox*>();
     EXPECT_EQ(boxes.size(), 184);
     for (const QCheckBox* b : boxes)
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // "1A6 A Save" for the first innate ability gives one code line.
-    auto* first = window.findChild<QComboBox*>(QStringLiteral("cboAbility(0)"));
-    first->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(first, Qt::Key_Down);
-    ASSERT_EQ(first->currentText(), QStringLiteral("1A6 A Save"));
-    QApplication::clipboard()->setText(QStringLiteral("earlier"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cbCopy")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("80061E99 01A6\r\n"));
+    chooseByKeys(innate(0), 1);
+    ASSERT_EQ(innate(0)->currentText(), QStringLiteral("1A6 A Save"));
+    EXPECT_EQ(copied(), QStringLiteral("80061E99 01A6\r\n"));
 }
 
-TEST(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
-{
-    WorkDir dir;
-    TestImage().write();
-    UiCapture ui;
-    mdiMain main;
-    RegisterWindows(main);
-    StartProgram(main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+class JobEditorStart : public test::EditorWindowTest<frmJobs> {};
 
-    QTest::keyClick(&main, Qt::Key_J, Qt::ControlModifier);
-    auto* editor = qobject_cast<frmJobs*>(main.openWindow(QStringLiteral("mnuJobs")));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(main.action(QStringLiteral("mnuJobs"))->text(), QStringLiteral("&Jobs"));
-    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("cbJobs"))->currentText(), QStringLiteral("4A - Squire"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
-    ASSERT_NE(sub, nullptr);
+TEST_F(JobEditorStart, CtrlJOpensItInsideTheMainWindow)
+{
+    UiCapture ui;
+    startProgram(TestImage());
+
+    QTest::keyClick(main.get(), Qt::Key_J, Qt::ControlModifier);
+    takeOpened();
+    EXPECT_EQ(main->action(QStringLiteral("mnuJobs"))->text(), QStringLiteral("&Jobs"));
+    EXPECT_EQ(entries()->currentText(), QStringLiteral("4A - Squire"));
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Job Codes"));
-    EXPECT_EQ(editor->size(), QSize(Twips(14445), Twips(8655)));
-    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_EQ(window->size(), QSize(Twips(14445), Twips(8655)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // Its own icon, not the program's.
     EXPECT_FALSE(sub->windowIcon().isNull());
-    EXPECT_NE(sub->windowIcon().pixmap(16).toImage(), main.windowIcon().pixmap(16).toImage());
+    EXPECT_NE(sub->windowIcon().pixmap(16).toImage(), main->windowIcon().pixmap(16).toImage());
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // The menu entry brings the open window forward, edits kept; closed and
     // opened again it starts afresh.
-    editor->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->setText(QStringLiteral("77"));
-    EXPECT_EQ(main.showWindow(QStringLiteral("mnuJobs")), editor);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->text(), QStringLiteral("77"));
+    box(9)->setText(QStringLiteral("77"));
+    EXPECT_EQ(main->showWindow(QStringLiteral("mnuJobs")), window);
+    EXPECT_EQ(box(9)->text(), QStringLiteral("77"));
     sub->close();
     QCoreApplication::processEvents();
-    auto* again = qobject_cast<frmJobs*>(main.showWindow(QStringLiteral("mnuJobs")));
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->findChild<QLineEdit*>(QStringLiteral("tbJobByte(9)"))->text(), QStringLiteral("000A"));
+    ASSERT_EQ(main->openWindow(QStringLiteral("mnuJobs")), nullptr);
+    ASSERT_NE(main->showWindow(QStringLiteral("mnuJobs")), nullptr);
+    takeOpened();
+    EXPECT_EQ(box(9)->text(), QStringLiteral("000A"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "data_checks.h"
 #include "job_names.h"
 
 #include <gtest/gtest.h>
@@ -28,23 +29,12 @@ std::set<int> Where(const QStringList& list, Test test)
 
 TEST(JobNames, CountsAndEnds)
 {
-    const struct {
-        const char* name;
-        const QStringList& list;
-        int count;
-        const char* first;
-        const char* last;
-    } cases[] = {
+    test::ExpectCountsAndEnds({
         {"job", JobList(), 160, "00 - BLANK", "9F - Mage Masher"},
         {"command name", JobCommandNameList(), 176, "00 [none]", "AF Dark Magic (Ultima Demon)"},
         {"command value", JobCommandValueList(), 256, "00 [none]", "FF ????"},
         {"monster", MonsterNameList(), 48, "5E - Chocobo", "8D - Tiamat"},
-    };
-    for (const auto& c : cases) {
-        ASSERT_EQ(c.list.size(), c.count) << c.name;
-        EXPECT_EQ(c.list.first(), QLatin1String(c.first)) << c.name;
-        EXPECT_EQ(c.list.last(), QLatin1String(c.last)) << c.name;
-    }
+    });
 }
 
 // Every text starts with the number its position stands for and has no

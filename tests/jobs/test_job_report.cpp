@@ -1,5 +1,6 @@
 // The job report's bytes, from the value table as the loader fills it from
 // a record's bytes.
+#include "data_checks.h"
 #include "job_names.h"
 #include "job_report.h"
 
@@ -8,20 +9,6 @@
 using namespace olv;
 
 namespace {
-
-// The report's lines without their CR LF; fails the test when a line end is
-// anything but CR LF or the last line lacks one.
-QList<QByteArray> Lines(const QByteArray& report)
-{
-    EXPECT_TRUE(report.endsWith("\r\n"));
-    EXPECT_EQ(report.count('\r'), report.count("\r\n"));
-    EXPECT_EQ(report.count('\n'), report.count("\r\n"));
-    QList<QByteArray> lines = report.split('\n');
-    lines.removeLast();  // after the last line end
-    for (QByteArray& line : lines)
-        line.chop(1);
-    return lines;
-}
 
 QByteArray Zeros(int count)
 {
@@ -45,7 +32,7 @@ TEST(JobReport, OneLinePerJobWithItsNameAndTheLoadedFields)
     put(0x9F, 9, {0x01});
     put(0x9F, 47, {0xC8});
 
-    const QList<QByteArray> lines = Lines(JobReport(BuildValueTable(jobs, bytes), JobList()));
+    const QList<QByteArray> lines = test::ReportLines(JobReport(BuildValueTable(jobs, bytes), JobList()));
     ASSERT_EQ(lines.size(), 160);
     for (qsizetype j = 0; j < lines.size(); ++j) {
         EXPECT_EQ(lines[j].count(','), 47) << "line " << j + 1;
@@ -61,7 +48,7 @@ TEST(JobReport, OneLinePerJobWithItsNameAndTheLoadedFields)
 TEST(JobReport, UnreadTableGivesZeros)
 {
     const QByteArray report = JobReport(ValueTable(), JobList());
-    const QList<QByteArray> lines = Lines(report);
+    const QList<QByteArray> lines = test::ReportLines(report);
     ASSERT_EQ(lines.size(), 160);
     for (qsizetype j = 0; j < lines.size(); ++j)
         EXPECT_EQ(lines[j], JobList()[j].toLatin1() + "," + Zeros(46)) << "line " << j + 1;

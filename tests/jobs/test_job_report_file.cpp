@@ -1,18 +1,14 @@
 // "Make Report" of the job editor: FFTJOBS.CSV from the loaded table,
 // whatever was edited, replaced whole or not at all.
-#include "fixtures.h"
+#include "editor_window_fixture.h"
 #include "frmJobs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace olv {
 namespace {
@@ -24,7 +20,7 @@ using test::WorkDir;
 
 constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
 
-class MakeJobReport : public ::testing::Test {
+class MakeJobReport : public test::EditorWindowTest<frmJobs> {
 protected:
     void SetUp() override
     {
@@ -33,23 +29,13 @@ protected:
         image.set(Record(0x4A) + 45, {0x11, 0x22, 0x33});
         image.set(Record(0x9F) + 44, {0x40, 0x01, 0x02, 0x03});
         image.set(Record(0xA0), 0x77);  // the item table's first byte
-        image.write();
-        window = std::make_unique<frmJobs>();
-        ASSERT_TRUE(ShowActive(window.get()));
+        open(image);
     }
 
-    void press() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void press() { EditorFixture::press(QStringLiteral("Command1")); }
+    static QByteArray report() { return fileBytes(QStringLiteral("FFTJOBS.CSV")); }
 
-    static QByteArray report()
-    {
-        QFile file(QStringLiteral("FFTJOBS.CSV"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    WorkDir dir;
     UiCapture ui;
-    std::unique_ptr<frmJobs> window;
 };
 
 TEST_F(MakeJobReport, WritesTheLoadedTableAndSaysSo)
@@ -81,21 +67,18 @@ TEST_F(MakeJobReport, IgnoresEditsAndCopiesAndReplacesTheEarlierFile)
     ASSERT_TRUE(first.startsWith("00 - BLANK,"));
     ASSERT_FALSE(first.contains('#'));
 
-    auto* command = window->findChild<QLineEdit*>(QStringLiteral("tbJobByte(0)"));
-    QTest::mouseClick(command, Qt::LeftButton);
-    QTest::keyClicks(command, QStringLiteral("9"));
-    QTest::keyClick(command, Qt::Key_Tab);
-    auto* rod = window->findChild<QCheckBox*>(QStringLiteral("cbEquip1(0)"));
-    QTest::mouseClick(rod, Qt::LeftButton, {}, QPoint(8, rod->height() / 2));
-    window->findChild<QComboBox*>(QStringLiteral("cboAbility(1)"))->setCurrentIndex(9);
-    ASSERT_EQ(window->findChild<QLineEdit*>(QStringLiteral("tbJobByte(2)"))->text(), QStringLiteral("01AE"));
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cbCopy")), Qt::LeftButton);
+    typeAndLeave(0, QStringLiteral("0009"));
+    clickFlag(QStringLiteral("cbEquip1"), 0);
+    ASSERT_EQ(flagByte(QStringLiteral("cbEquip1")), 0x80);  // loaded 81
+    choose(list(QStringLiteral("cboAbility(1)")), 9);
+    ASSERT_EQ(box(2)->text(), QStringLiteral("01AE"));
+    copied();
 
     press();
     EXPECT_EQ(report(), first);
 
     // Another job shown makes no difference either.
-    window->findChild<QComboBox*>(QStringLiteral("cbJobs"))->setCurrentIndex(0x9F);
+    chooseEntry(0x9F);
     press();
     EXPECT_EQ(report(), first);
     EXPECT_EQ(ui.messages, QStringList(3, QStringLiteral("FFTJOBS.CSV written")));
@@ -103,24 +86,7 @@ TEST_F(MakeJobReport, IgnoresEditsAndCopiesAndReplacesTheEarlierFile)
 
 TEST_F(MakeJobReport, FileThatCannotBeWrittenIsNamedAndNothingIsLeftHalfWritten)
 {
-    // A directory stands where the report should go: no user, root
-    // included, can replace it by a file.
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("FFTJOBS.CSV")));
-    press();
-
-    ASSERT_EQ(ui.messages.size(), 1);
-    const QString message = ui.messages.first();
-    const QString prefix = QStringLiteral("FFTJOBS.CSV could not be written: ");
-    EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
-    EXPECT_GT(message.size(), prefix.size()) << "no reason given";
-    EXPECT_TRUE(QFileInfo(QStringLiteral("FFTJOBS.CSV")).isDir());
-    EXPECT_TRUE(QDir(QStringLiteral("FFTJOBS.CSV")).isEmpty());
-    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{QStringLiteral("FFTMEM.BIN")}) << "no file left behind";
-
-    // The editor goes on, and once the way is free it writes the report.
-    ASSERT_TRUE(QDir().rmdir(QStringLiteral("FFTJOBS.CSV")));
-    press();
-    EXPECT_EQ(ui.messages.last(), QStringLiteral("FFTJOBS.CSV written"));
+    expectReportRefusedByDirectory(QStringLiteral("FFTJOBS.CSV"), QStringLiteral("Command1"), ui.messages);
     EXPECT_EQ(report().count("\r\n"), 160);
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -37,10 +38,13 @@ namespace olv::monkey {
 
 namespace {
 
+using test::Hex;
+using test::kBlack;
+using test::kRed;
+using test::Quoted;
+
 constexpr uint64_t kSessionStep = 0x9E3779B97F4A7C15ull;
 constexpr uint32_t kFullImage = 416953;  // holds every table
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 const QString kSentinel = QStringLiteral("(clipboard before the copy)");
 
 // ------------------------------------------------ crashes, hangs, Qt messages
@@ -159,11 +163,6 @@ private:
 
 // ------------------------------------------------------------------ texts
 
-QString Hex(uint32_t value, int width)
-{
-    return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
-}
-
 bool IsFourHex(const QString& text)
 {
     if (text.size() != 4)
@@ -172,19 +171,6 @@ bool IsFourHex(const QString& text)
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
             return false;
     return true;
-}
-
-// A text shown in the log: in double quotes, with a quote and a backslash
-// escaped, so that blanks and punctuation stay visible.
-QString Quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out + QLatin1Char('"');
 }
 
 QString ColourName(const QColor& c)
@@ -233,16 +219,21 @@ private:
     QString checkTable() const;
 
     int entry() const { return m_entries->currentIndex(); }
-    int32_t loaded(int row, int entry) const;
-    QString loadedText(int row, int entry) const { return Hex(uint32_t(loaded(row, entry)), 4); }
-    QString addressText(int row, int entry) const;
+    int32_t loaded(int row, int entry) const { return m_p.loaded(m_image, row, entry); }
+    QString loadedText(int row, int entry) const { return m_p.loadedText(m_image, row, entry); }
+    QString addressText(int row, int entry) const { return m_p.addressText(row, entry); }
     std::vector<QString> texts() const;
+    // What the lists and flag rows show: each list's position, then each
+    // flag row's byte.
+    std::vector<int> companions() const;
 
     QString checkRows() const;
     QString checkShown() const;
     QString checkBoxes() const;
     QString checkProgramWrites(const std::vector<QString>& before, int typedRow) const;
     QString checkClipboard() const;
+    QString checkNothingChanged(const std::vector<QString>& texts, const std::vector<int>& companions,
+                                const QString& what) const;
 
     QString typeInto(QString& what);
     QString leave(QString& what);
@@ -297,8 +288,8 @@ private:
 
 void Session::makeImage()
 {
-    const uint32_t first = m_p.address(0, 0);
-    const uint32_t last = m_p.address(m_p.rows - 1, m_p.entries - 1) + 1;
+    const uint32_t first = m_p.firstAddress();
+    const uint32_t last = m_p.endOf(m_p.entries - 1);
     const uint64_t k = below(100);
     uint32_t size = kFullImage;
     m_present = true;
@@ -360,6 +351,8 @@ QString Session::open(const std::optional<std::optional<QByteArray>>& given)
 
     if (QString f = findControls(); !f.isEmpty())
         return f;
+    if (entry() != m_p.firstEntry)
+        return QStringLiteral("the editor opened on entry %1, not %2").arg(entry()).arg(m_p.firstEntry);
     if (QString f = checkTable(); !f.isEmpty())
         return f;
     if (QString f = checkRows(); !f.isEmpty())
@@ -442,19 +435,6 @@ QString Session::findControls()
     return {};
 }
 
-int32_t Session::loaded(int row, int entry) const
-{
-    if (m_p.loadedValue)
-        return m_p.loadedValue(m_image, row, entry);
-    return ImageByte(m_image, m_p.address(row, entry));
-}
-
-QString Session::addressText(int row, int entry) const
-{
-    const QString type = m_p.codeType ? m_p.codeType(row) : QStringLiteral("30");
-    return type + Hex(m_p.address(row, entry), 6);
-}
-
 std::vector<QString> Session::texts() const
 {
     std::vector<QString> t;
@@ -462,6 +442,42 @@ std::vector<QString> Session::texts() const
     for (QLineEdit* box : m_boxes)
         t.push_back(box->text());
     return t;
+}
+
+std::vector<int> Session::companions() const
+{
+    std::vector<int> c;
+    for (const List& l : m_lists)
+        c.push_back(l.list->currentIndex());
+    for (const Flags& f : m_flags) {
+        int byte = 0;
+        for (int k = 0; k < 8; ++k)
+            if (f.boxes[size_t(k)]->isChecked())
+                byte |= 1 << k;
+        c.push_back(byte);
+    }
+    return c;
+}
+
+QString Session::checkNothingChanged(const std::vector<QString>& before, const std::vector<int>& shown,
+                                     const QString& what) const
+{
+    const std::vector<QString> now = texts();
+    for (int row = 0; row < m_p.rows; ++row)
+        if (now[size_t(row)] != before[size_t(row)])
+            return QStringLiteral("%1 changed value box %2 from %3 to %4")
+                .arg(what)
+                .arg(row)
+                .arg(Quoted(before[size_t(row)]), Quoted(now[size_t(row)]));
+    const std::vector<int> companionsNow = companions();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (companionsNow[i] == shown[i])
+            continue;
+        const QString name =
+            i < m_lists.size() ? m_lists[i].profile.name : m_flags[i - m_lists.size()].profile.name;
+        return QStringLiteral("%1 moved %2 from %3 to %4").arg(what, name).arg(shown[i]).arg(companionsNow[i]);
+    }
+    return {};
 }
 
 QString Session::checkTable() const
@@ -568,13 +584,7 @@ QString Session::checkProgramWrites(const std::vector<QString>& before, int type
 
 QString Session::checkClipboard() const
 {
-    const int e = entry();
-    QString expected;
-    for (int row = 0; row < m_p.rows; ++row) {
-        const QString text = m_boxes[size_t(row)]->text();
-        if (text != loadedText(row, e))
-            expected += addressText(row, e) + QLatin1Char(' ') + text + QStringLiteral("\r\n");
-    }
+    const QString expected = test::ExpectedClipboard(m_p, m_image, entry(), texts());
     const QString got = QApplication::clipboard()->text();
     if (got != expected)
         return QStringLiteral("the clipboard holds %1, the changed rows give %2").arg(Quoted(got), Quoted(expected));
@@ -642,6 +652,12 @@ QString Session::leave(QString& what)
     for (int row = 0; row < m_p.rows; ++row)
         if (m_boxes[size_t(row)] == focus)
             from = row;
+    // Without the refresh on leaving, leaving a box changes nothing at all.
+    const std::vector<QString> textsBefore = texts();
+    const std::vector<int> shownBefore = companions();
+    auto unchanged = [&] {
+        return m_p.refreshOnLeave ? QString() : checkNothingChanged(textsBefore, shownBefore, what);
+    };
     const uint64_t k = below(3);
     if (from < 0 || k == 2) {
         const int row = int(below(uint64_t(m_p.rows)));
@@ -649,14 +665,14 @@ QString Session::leave(QString& what)
                         : QStringLiteral("leave box %1 by clicking box %2").arg(from).arg(row);
         g_log += what.toStdString() + "\n";
         QTest::mouseClick(m_boxes[size_t(row)], Qt::LeftButton, {}, middle(m_boxes[size_t(row)]));
-        return {};
+        return unchanged();
     }
     what = QStringLiteral("leave box %1 with %2").arg(from).arg(k == 0 ? "Tab" : "Shift+Tab");
     g_log += what.toStdString() + "\n";
     QTest::keyClick(focus, k == 0 ? Qt::Key_Tab : Qt::Key_Backtab, k == 0 ? Qt::NoModifier : Qt::ShiftModifier);
     if (QApplication::focusWidget() == focus)
         return QStringLiteral("%1 did not take the focus from box %2").arg(k == 0 ? "Tab" : "Shift+Tab").arg(from);
-    return {};
+    return unchanged();
 }
 
 QString Session::tick(QString& what)
@@ -749,50 +765,52 @@ QString Session::chooseItem(QString& what)
     m_lastChoiceWritesNothing = !l.profile.writes && !m_p.refreshOnLeave;
     what = QStringLiteral("choose in %1 (at %2)").arg(l.profile.name).arg(l.list->currentIndex());
     int before = -1;
-    std::array<bool, 8> bitsBefore{};  // the high-bit boxes as the choice finds them
-    auto keepBits = [&] {
+    std::vector<QString> textsBefore;   // the value boxes as the choice finds them
+    std::array<bool, 8> bitsBefore{};  // the high-bit boxes then
+    auto keep = [&] {
+        textsBefore = texts();
         if (l.profile.highBit)
             for (int k = 0; k < 8; ++k)
                 bitsBefore[size_t(k)] = l.highBits[size_t(k)]->isChecked();
     };
-    if (QString f = choose(l.list, l.list->count(), what, before, keepBits); !f.isEmpty())
+    if (QString f = choose(l.list, l.list->count(), what, before, keep); !f.isEmpty())
         return f;
     const int now = l.list->currentIndex();
     if (now == before)
         return {};
     if (now < 0)
         return QStringLiteral("%1 shows no item after a choice").arg(l.profile.name);
-    if (!l.profile.writes)
-        return {};  // act() checks that no box changed
-    const QString expected = l.profile.text ? l.profile.text(now) : Hex(uint32_t(now), 4);
-    const QString text = m_boxes[size_t(l.profile.row)]->text();
-    if (text != expected)
-        return QStringLiteral("choosing item %1 of %2 left value box %3 at %4, not %5")
-            .arg(now)
-            .arg(l.profile.name)
-            .arg(l.profile.row)
-            .arg(Quoted(text), expected);
+    const QString choice = QStringLiteral("choosing item %1 of %2").arg(now).arg(l.profile.name);
+    // A choice changes its own row (a list with writer), its high-bit row
+    // (a slot list) and no other.
+    std::vector<QString> expected = textsBefore;
+    if (l.profile.writes)
+        expected[size_t(l.profile.row)] = l.profile.text ? l.profile.text(now) : Hex(uint32_t(now), 4);
     if (const auto& high = l.profile.highBit) {
+        const FlagProfile* highRow = m_p.flagRow(high->flagRow);
+        if (!highRow)
+            return QStringLiteral("the profile names no flag row %1").arg(high->flagRow);
         int byte = 0;
         for (int k = 0; k < 8; ++k) {
             const bool ticked = l.highBits[size_t(k)]->isChecked();
             const bool wanted = k == high->box ? now > 255 : bitsBefore[size_t(k)];
             if (ticked != wanted)
-                return QStringLiteral("choosing item %1 of %2 left %3(%4) %5")
-                    .arg(now)
-                    .arg(l.profile.name, high->flagRow)
+                return QStringLiteral("%1 left %2(%3) %4")
+                    .arg(choice, high->flagRow)
                     .arg(k)
                     .arg(ticked ? "ticked" : "clear");
             if (ticked)
                 byte += 1 << k;
         }
-        const QString highText = m_boxes[size_t(high->row)]->text();
-        if (highText != Hex(uint32_t(byte), 4))
-            return QStringLiteral("choosing item %1 of %2 left value box %3 at %4, but %5 shows %6")
-                .arg(now)
-                .arg(l.profile.name)
-                .arg(high->row)
-                .arg(Quoted(highText), high->flagRow, Hex(uint32_t(byte), 4));
+        expected[size_t(highRow->row)] = Hex(uint32_t(byte), 4);
+    }
+    for (int row = 0; row < m_p.rows; ++row) {
+        const QString text = m_boxes[size_t(row)]->text();
+        if (text != expected[size_t(row)])
+            return QStringLiteral("%1 left value box %2 at %3, not %4")
+                .arg(choice)
+                .arg(row)
+                .arg(Quoted(text), Quoted(expected[size_t(row)]));
     }
     return {};
 }
@@ -932,11 +950,6 @@ uint64_t ParseNumber(const QByteArray& text, uint64_t fallback)
 }
 
 }  // namespace
-
-int32_t ImageByte(const QByteArray& image, uint32_t address)
-{
-    return address < uint32_t(image.size()) ? int32_t(uint8_t(image.at(qsizetype(address)))) : 0;
-}
 
 Settings Settings::FromEnvironment()
 {

@@ -17,105 +17,32 @@
 //   that should not;
 // - a disabled check box does not change when clicked;
 // - a list that keeps a high bit sets exactly its own box and rebuilds the
-//   high-bit row from all eight boxes.
+//   high-bit row from all eight boxes; a choice changes no other row.
 //
-// The loaded texts come from the image the monkey wrote, by the byte rule of
-// the editor's table, never from the editor itself. An editor joins through
-// an EditorProfile: its rows, lists, flag rows and buttons by object name.
+// The loaded texts come from the image the monkey wrote, by the rule of the
+// editor's table, never from the editor itself. An editor joins through its
+// EditorProfile (tests/support/editor_profile.h), the same the shared editor
+// suite uses: its rows, lists, flag rows and buttons by object name.
+//
+// What an editor lacks, the monkey does not do: without a copy button it
+// copies nothing; a display-only list must write nothing when chosen; an
+// editor without the refresh on leaving a box must change nothing when a
+// box is left; a disabled (high-bit) box must not change when clicked.
 #pragma once
+
+#include "editor_profile.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <vector>
-
-class QWidget;
-
-namespace olv {
-class ValueTable;
-}
 
 namespace olv::monkey {
 
-struct ListProfile {
-    QString name;  // object name of the list
-    int row;       // the row whose value box it writes
-    // The text that choosing `position` writes into the value box; empty:
-    // the position as four upper-case hex digits.
-    std::function<QString(int position)> text = {};
-    // A display-only list: choosing in it writes nothing.
-    bool writes = true;
-    // The position the list shows right after an entry is shown, from the
-    // row's loaded value (-1: no item); empty: not checked.
-    std::function<int(int32_t loaded)> shownPosition = {};
-    // A list whose position is a nine-bit id split between its row (the low
-    // byte, see `text`) and one box of a high-bit flag row: choosing a
-    // position ticks box `box` of `flagRow` exactly when the position is
-    // above 255, leaves the row's other seven boxes as they were, and writes
-    // the byte of all eight boxes into the value box of `row`.
-    struct HighBit {
-        QString flagRow;
-        int box;
-        int row;
-    };
-    std::optional<HighBit> highBit = {};
-};
-
-struct FlagProfile {
-    QString name;  // the boxes are name(0) .. name(7)
-    int row;       // the row whose value box their byte goes into (enabled boxes)
-};
-
-struct EditorProfile {
-    QString name;        // the window's class name, also the test's name
-    QString menuAction;  // the main window's menu entry for it
-    std::function<QWidget*()> create;
-
-    int rows = 0;
-    int entries = 0;  // entries the entry list offers
-    QString entryList = QStringLiteral("cboAbility");
-    QString boxName = QStringLiteral("tbValue");
-    QString labelName = QStringLiteral("lblCodePrefix");
-    QString copyButton = QStringLiteral("cbCopy");  // empty: the editor has none
-    // Whether leaving a value box refreshes its row; where it does not,
-    // leaving a box changes no box.
-    bool refreshOnLeave = true;
-
-    // The address of a row's byte for an entry (also for records past the
-    // listed ones, as far as the table goes).
-    std::function<uint32_t(int row, int entry)> address;
-    // The code type of a row; empty: "30" for every row.
-    std::function<QString(int row)> codeType = {};
-    // The loaded value of a row for an entry, from the image's bytes; empty:
-    // the byte at the row's address, 0 past the end of the image.
-    std::function<int32_t(const QByteArray& image, int row, int entry)> loadedValue = {};
-
-    std::vector<ListProfile> lists;
-    std::vector<FlagProfile> flagRows;
-
-    // The command button ("Command1"), empty when the editor has none, and
-    // the check of what pressing it did: the image, the messages shown during
-    // the press (texts and captions); returns what is wrong, empty when right.
-    QString commandButton;
-    std::function<QString(QWidget* editor, const QByteArray& image, const QStringList& messages,
-                          const QStringList& captions)>
-        checkCommand = {};
-
-    // The editor's own value table, compared with the byte rule for every
-    // record read when the editor opens; absent when it does not offer one.
-    struct Table {
-        int recordsRead;
-        std::function<int(int row)> fieldOfRow;
-        std::function<const ValueTable&(QWidget* editor)> get;
-    };
-    std::optional<Table> table = {};
-};
-
-// Every editor the monkey knows.
-std::vector<EditorProfile> Editors();
+using test::EditorProfile;
+using test::Editors;
+using test::FlagProfile;
+using test::ListProfile;
 
 // How long and from where the monkey runs, from the environment:
 //   OLVANTA_MONKEY_SEED     the seed (decimal or 0x hex); default fixed
@@ -151,8 +78,5 @@ Outcome Run(const EditorProfile& profile, const Settings& settings);
 // Opens the editor once over `image` (absent: no FFTMEM.BIN at all) and
 // checks its table and its initial entry; returns what is wrong.
 QString CheckOpening(const EditorProfile& profile, const std::optional<QByteArray>& image);
-
-// The byte at `address` of an image, 0 past its end.
-int32_t ImageByte(const QByteArray& image, uint32_t address);
 
 }  // namespace olv::monkey

@@ -3,19 +3,13 @@
 #include "monkey.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
 using namespace olv::monkey;
-
-namespace olv::monkey {
-// Names the editor in gtest's messages instead of dumping the profile's bytes.
-void PrintTo(const EditorProfile& profile, std::ostream* os)
-{
-    *os << profile.name.toStdString();
-}
-}  // namespace olv::monkey
 
 namespace {
 
@@ -44,9 +38,9 @@ TEST_P(Monkey, RandomActionsKeepEveryRowRight)
 TEST_P(Monkey, OpensOverEverySizeOfImage)
 {
     const EditorProfile& p = GetParam();
-    const uint32_t first = p.address(0, 0);
-    const uint32_t lastShown = p.address(p.rows - 1, p.entries - 1) + 1;
-    const uint32_t tableEnd = p.table ? p.address(p.rows - 1, p.table->recordsRead - 1) + 1 : lastShown;
+    const uint32_t first = p.firstAddress();
+    const uint32_t lastShown = p.endOf(p.entries - 1);
+    const uint32_t tableEnd = p.table ? p.endOf(p.table->recordsRead - 1) : lastShown;
     std::mt19937 random(7);
     const struct {
         const char* name;
@@ -108,4 +102,35 @@ TEST(MonkeyDriver, AFailureNamesItsSeedAndReplaysAlone)
     ASSERT_FALSE(second.ok);
     EXPECT_EQ(second.actions, again.actions);
     EXPECT_EQ(second.failure.section(QLatin1Char('\n'), 0, 0), report.section(QLatin1Char('\n'), 0, 0));
+}
+
+// The checks for what an editor lacks fail on an editor that has it: a list
+// claimed display-only writes when chosen, and an editor claimed to have no
+// refresh on leaving a box refreshes.
+TEST(MonkeyDriver, CatchesAnEditorThatDoesWhatItsProfileSaysItLacks)
+{
+    const struct {
+        const char* name;
+        std::function<void(EditorProfile&)> claim;
+        const char* reported;
+    } cases[] = {
+        {"display-only list", [](EditorProfile& p) { p.lists.front().writes = false; }, "left value box"},
+        {"no refresh on leaving", [](EditorProfile& p) { p.refreshOnLeave = false; },
+         "leave box|though leaving a box refreshes nothing"},
+    };
+    for (const auto& c : cases) {
+        EditorProfile wrong = Editors().front();
+        ASSERT_FALSE(wrong.lists.empty());
+        c.claim(wrong);
+        Settings settings;
+        settings.seed = 777;
+        settings.actions = 6000;
+        const Outcome outcome = olv::monkey::Run(wrong, settings);
+        ASSERT_FALSE(outcome.ok) << c.name;
+        // `reported`: the texts the first line may hold, one of them, split by |.
+        const QString first = outcome.failure.section(QLatin1Char('\n'), 0, 0);
+        const QStringList texts = QString::fromLatin1(c.reported).split(QLatin1Char('|'));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return first.contains(t); }))
+            << c.name << ": " << outcome.failure.toStdString();
+    }
 }

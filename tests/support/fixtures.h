@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,10 @@
 class QWidget;
 
 namespace olv::test {
+
+// The colours of an address label: red while its row is changed.
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
 
 // Runs a test inside a fresh temporary working directory; the old working
 // directory comes back when the object goes.
@@ -32,6 +37,7 @@ private:
 class MemoryImage {
 public:
     explicit MemoryImage(uint32_t size = 0x65CB9) : m_bytes(qsizetype(size), '\0') {}
+    explicit MemoryImage(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     MemoryImage& set(uint32_t address, uint8_t value);
     MemoryImage& set(uint32_t address, std::initializer_list<uint8_t> values);
     uint8_t at(uint32_t address) const { return uint8_t(m_bytes.at(qsizetype(address))); }

@@ -1,6 +1,8 @@
-// The editors the monkey drives. An editor joins with its rows, entry list,
-// lists, flag rows and buttons by object name, the address of its rows and
-// what its command button must do.
+// The registry of editor profiles: one function per editor and one line for
+// it in Editors(). The shared editor suite (test_editor_suite.cpp) and the
+// monkey (tests/monkey) run over every editor listed there. See
+// editor_profile.h for what each field means.
+#include "editor_profile.h"
 #include "frmAbil.h"
 #include "frmAbil2.h"
 #include "frmCommand.h"
@@ -8,15 +10,26 @@
 #include "frmEquip2.h"
 #include "frmJobs.h"
 #include "frmMonsterCMD.h"
-#include "monkey.h"
 #include "ui.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <gtest/gtest.h>
 
-namespace olv::monkey {
+namespace olv::test {
 
 namespace {
+
+// The window of class Editor, and its value table: `recordsRead` records,
+// row r in field r + `fieldShift`.
+template <class Editor>
+void WithTable(EditorProfile& p, int recordsRead, int fieldShift)
+{
+    p.create = [] { return new Editor; };
+    p.table = EditorProfile::Table{
+        recordsRead, [fieldShift](int row) { return row + fieldShift; },
+        [](QWidget* w) -> const ValueTable& { return static_cast<Editor*>(w)->valueTable(); }};
+}
 
 std::vector<FlagProfile> AbilityFlagRows()
 {
@@ -25,6 +38,24 @@ std::vector<FlagProfile> AbilityFlagRows()
             {QStringLiteral("cbByte6Flags"), 5},
             {QStringLiteral("cbByte7Flags"), 6},
             {QStringLiteral("cbElement"), 7}};
+}
+
+// A table report's bytes: a line per record, its name in the entry list
+// `entries` of `editor` (none past the listed ones), "0", then `fields`
+// values in decimal, every column followed by a comma, then `tail` and CR LF.
+QByteArray TableReport(QWidget* editor, const char* entries, int records, int fields,
+                       const std::function<int32_t(int record, int field)>& value, const QByteArray& tail)
+{
+    const auto* list = editor->findChild<QComboBox*>(QLatin1String(entries));
+    QByteArray expected;
+    for (int record = 0; record < records; ++record) {
+        QByteArray line = record < list->count() ? list->itemText(record).toLatin1() : QByteArray();
+        line += ",0,";
+        for (int field = 0; field < fields; ++field)
+            line += QByteArray::number(value(record, field)) + ',';
+        expected += line + tail + "\r\n";
+    }
+    return expected;
 }
 
 // What pressing "Make Report" must leave: the message "<name> written" alone,
@@ -58,16 +89,11 @@ QString CheckReportFile(const QString& name, const QByteArray& expected, const Q
 QString CheckAbilityReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
                            const QStringList& captions)
 {
-    const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cboAbility"));
-    QByteArray expected;
-    for (int record = 0; record < 512; ++record) {
-        QByteArray line = record < entries->count() ? entries->itemText(record).toLatin1() : QByteArray();
-        line += ",0,";
-        for (int k = 0; k < 14; ++k)
-            line += QByteArray::number(ImageByte(image, 0x5FBF0u + 14u * uint32_t(record) + uint32_t(k))) + ',';
-        expected += line + "\r\n";
-    }
-    return CheckReportFile(QStringLiteral("FFTABIL.CSV"), expected, messages, captions);
+    const auto byte = [&image](int record, int k) {
+        return ImageByte(image, 0x5FBF0u + 14u * uint32_t(record) + uint32_t(k));
+    };
+    return CheckReportFile(QStringLiteral("FFTABIL.CSV"), TableReport(editor, "cboAbility", 512, 14, byte, {}),
+                           messages, captions);
 }
 
 EditorProfile AbilityDetailEditor()
@@ -75,18 +101,16 @@ EditorProfile AbilityDetailEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmAbil");
     p.menuAction = QStringLiteral("mnuAbil");
-    p.create = [] { return new frmAbil; };
     p.rows = 14;
     p.entries = 367;
-    p.address = [](int row, int entry) { return 0x5FBF0u + 14u * uint32_t(entry) + uint32_t(row); };
+    p.firstEntry = 1;
+    p.address = ByteRows(0x5FBF0, 14);
     p.lists = {
         {QStringLiteral("cboEffect"), 1}, {QStringLiteral("cboTypeAbility"), 8}, {QStringLiteral("cboAddStatus"), 11}};
     p.flagRows = AbilityFlagRows();
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckAbilityReport;
-    p.table =
-        EditorProfile::Table{512, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil*>(w)->valueTable(); }};
+    WithTable<frmAbil>(p, 512, 1);
     return p;
 }
 
@@ -109,16 +133,13 @@ EditorProfile AbilityCommonEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmAbil2");
     p.menuAction = QStringLiteral("mnuAbil2");
-    p.create = [] { return new frmAbil2; };
     p.rows = 8;
     p.entries = 511;
-    p.address = [](int row, int entry) { return 0x5EBF8u + 8u * uint32_t(entry) + uint32_t(row); };
+    p.address = ByteRows(0x5EBF8, 8);
     p.flagRows = AbilityFlagRows();
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckTExplanation;
-    p.table =
-        EditorProfile::Table{512, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmAbil2*>(w)->valueTable(); }};
+    WithTable<frmAbil2>(p, 512, 1);
     return p;
 }
 
@@ -133,9 +154,7 @@ EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t
     p.entryList = QStringLiteral("cboEquip");
     p.copyButton.clear();
     p.refreshOnLeave = false;
-    p.address = [base, recordSize](int row, int entry) {
-        return base + uint32_t(recordSize) * uint32_t(entry) + uint32_t(row);
-    };
+    p.address = ByteRows(base, recordSize);
     return p;
 }
 
@@ -144,23 +163,17 @@ EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t
 EditorProfile ItemEditor()
 {
     EditorProfile p = EquipmentEditor("frmEquip1", "mnuEquip", 0x62EB8, 12, 256);
-    p.create = [] { return new frmEquip1; };
     p.lists = {{QStringLiteral("cbEquipType(1)"), 5, {}, false,
                 [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
-    p.table = EditorProfile::Table{
-        257, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip1*>(w)->valueTable(); }};
+    WithTable<frmEquip1>(p, 257, 0);
     return p;
 }
 
 EditorProfile WeaponEditor()
 {
     EditorProfile p = EquipmentEditor("frmEquip2", "mnuEquip2", 0x63AB8, 8, 128);
-    p.create = [] { return new frmEquip2; };
     p.flagRows = {{QStringLiteral("cbFlags1"), 1}, {QStringLiteral("cbElement"), 6}};
-    p.table = EditorProfile::Table{
-        129, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmEquip2*>(w)->valueTable(); }};
+    WithTable<frmEquip2>(p, 129, 0);
     return p;
 }
 
@@ -184,11 +197,7 @@ int32_t JobValue(const QByteArray& image, int row, int job)
 {
     if (row >= 41)
         return 0;
-    const uint32_t at = JobAddress(row, job);
-    int32_t value = ImageByte(image, at);
-    if (row >= 1 && row <= 4)
-        value += 256 * ImageByte(image, at + 1);
-    return value;
+    return ImageValue(image, JobAddress(row, job), row >= 1 && row <= 4 ? CodeType::Word : CodeType::Byte);
 }
 
 // "Make Report": FFTJOBS.CSV holds the 160 jobs as the image gives them,
@@ -198,15 +207,9 @@ int32_t JobValue(const QByteArray& image, int row, int job)
 QString CheckJobReport(QWidget* editor, const QByteArray& image, const QStringList& messages,
                        const QStringList& captions)
 {
-    const auto* entries = editor->findChild<QComboBox*>(QStringLiteral("cbJobs"));
-    QByteArray expected;
-    for (int job = 0; job < 160; ++job) {
-        QByteArray line = entries->itemText(job).toLatin1() + ",0,";
-        for (int row = 0; row < 44; ++row)
-            line += QByteArray::number(JobValue(image, row, job)) + ',';
-        expected += line + "0,\r\n";
-    }
-    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), expected, messages, captions);
+    const auto value = [&image](int job, int row) { return JobValue(image, row, job); };
+    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), TableReport(editor, "cbJobs", 160, 44, value, "0,"),
+                           messages, captions);
 }
 
 EditorProfile JobEditor()
@@ -214,22 +217,21 @@ EditorProfile JobEditor()
     EditorProfile p;
     p.name = QStringLiteral("frmJobs");
     p.menuAction = QStringLiteral("mnuJobs");
-    p.create = [] { return new frmJobs; };
     p.rows = 44;
     p.entries = 160;
     p.entryList = QStringLiteral("cbJobs");
+    p.firstEntry = 0x4A;  // "4A - Squire"
     p.boxName = QStringLiteral("tbJobByte");
     p.labelName = QStringLiteral("lblGSCode");
     p.address = JobAddress;
-    p.codeType = [](int row) { return row >= 1 && row <= 4 ? QStringLiteral("80") : QStringLiteral("30"); };
+    p.codeType = [](int row) { return row >= 1 && row <= 4 ? CodeType::Word : CodeType::Byte; };
     p.loadedValue = JobValue;
     // The job command writes its position; an innate ability list 0000 for
     // position 0, else the ability id 1A5 + position.
     p.lists = {{QStringLiteral("cbJobCmd"), 0}};
     for (int i = 0; i < 4; ++i)
         p.lists.push_back({ArrayName("cboAbility", i), i + 1, [](int position) {
-                               const int value = position == 0 ? 0 : 0x1A5 + position;
-                               return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+                               return Hex(position == 0 ? 0u : 0x1A5u + uint32_t(position), 4);
                            }});
     const char* const flagRows[] = {
         "cbEquip1",      "cbEquip2",      "cbEquip3",      "cbEquip4",      "cbPermStat1",   "cbPermStat2",
@@ -243,61 +245,38 @@ EditorProfile JobEditor()
     }
     p.commandButton = QStringLiteral("Command1");
     p.checkCommand = CheckJobReport;
-    p.table =
-        EditorProfile::Table{160, [](int row) { return row + 1; },
-                             [](QWidget* w) -> const ValueTable& { return static_cast<frmJobs*>(w)->valueTable(); }};
+    WithTable<frmJobs>(p, 160, 1);
     return p;
 }
 
-// The command editors: each slot's list stands for the nine-bit id whose low
-// byte is the slot and whose ninth bit is one box of a high-bit row.
-EditorProfile CommandEditor(int highBitRows, int slotCount)
+// The command editors: records of `highBitRows` high-bit rows, then
+// `slotCount` slots from `base`, `entries` listed and one more read by the
+// monster-command editor. Each slot's list stands for the nine-bit id whose
+// low byte is the slot and whose ninth bit is one box of a high-bit row.
+template <class Editor>
+EditorProfile CommandEditor(const char* name, const char* menuAction, int highBitRows, int slotCount, uint32_t base,
+                            int entries, int recordsRead)
 {
     EditorProfile p;
+    p.name = QLatin1String(name);
+    p.menuAction = QLatin1String(menuAction);
     p.rows = highBitRows + slotCount;
+    p.entries = entries;
+    p.address = ByteRows(base, p.rows);
+    WithTable<Editor>(p, recordsRead, 0);
     p.entryList = QStringLiteral("cbJobCmd");
     p.boxName = QStringLiteral("tbJobByte");
     p.labelName = QStringLiteral("lblGSCode");
     const char* const names[] = {"cbBA00Flags", "cbBA01Flags", "cbBA02Flags"};
     for (int row = 0; row < highBitRows; ++row)
-        p.flagRows.push_back({QLatin1String(names[row]), row});
+        p.flagRows.push_back({QLatin1String(names[row]), row, true});
     // Slot n keeps its ninth bit in bit 7 - n mod 8 of high-bit row n div 8.
     for (int n = 0; n < slotCount; ++n) {
         const int row = highBitRows + n;
         p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
-                           [](int position) {
-                               return QString::number(position & 0xFF, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-                           },
-                           true, {}, ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8, n / 8}});
+                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); }, true, {},
+                           ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
     }
-    return p;
-}
-
-EditorProfile JobCommandEditor()
-{
-    EditorProfile p = CommandEditor(3, 22);
-    p.name = QStringLiteral("frmCommand");
-    p.menuAction = QStringLiteral("mnuCmds");
-    p.create = [] { return new frmCommand; };
-    p.entries = 176;
-    p.address = [](int row, int entry) { return 0x64A94u + 25u * uint32_t(entry) + uint32_t(row); };
-    p.table = EditorProfile::Table{
-        176, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmCommand*>(w)->valueTable(); }};
-    return p;
-}
-
-EditorProfile MonsterCommandEditor()
-{
-    EditorProfile p = CommandEditor(1, 4);
-    p.name = QStringLiteral("frmMonsterCMD");
-    p.menuAction = QStringLiteral("cmdMonster");
-    p.create = [] { return new frmMonsterCMD; };
-    p.entries = 48;
-    p.address = [](int row, int entry) { return 0x65BC4u + 5u * uint32_t(entry) + uint32_t(row); };
-    p.table = EditorProfile::Table{
-        49, [](int row) { return row; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<frmMonsterCMD*>(w)->valueTable(); }};
     return p;
 }
 
@@ -305,8 +284,24 @@ EditorProfile MonsterCommandEditor()
 
 std::vector<EditorProfile> Editors()
 {
-    return {AbilityDetailEditor(), AbilityCommonEditor(), JobEditor(),       JobCommandEditor(),
-            MonsterCommandEditor(), ItemEditor(),          WeaponEditor()};
+    return {
+        AbilityDetailEditor(),
+        AbilityCommonEditor(),
+        JobEditor(),
+        CommandEditor<frmCommand>("frmCommand", "mnuCmds", 3, 22, 0x64A94, 176, 176),
+        CommandEditor<frmMonsterCMD>("frmMonsterCMD", "cmdMonster", 1, 4, 0x65BC4, 48, 49),
+        ItemEditor(),
+        WeaponEditor(),
+    };
 }
 
-}  // namespace olv::monkey
+EditorProfile Profile(const QString& name)
+{
+    for (EditorProfile& p : Editors())
+        if (p.name == name)
+            return p;
+    ADD_FAILURE() << "no editor profile " << name.toStdString();
+    return {};
+}
+
+}  // namespace olv::test
