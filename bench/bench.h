@@ -59,8 +59,8 @@ struct ControlSpec {
     bool enabled = true;
     QStringList items;
     int current = -1;
-    QPixmap pixmap;         // a label's picture
-    QColor fill;            // a frame's colour (invalid: none)
+    QPixmap pixmap;          // a label's picture
+    QColor fill;             // a frame's colour (invalid: none)
     bool isDefault = false;  // a default button
 
     // The list's items as a model that every bare list with the same items

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     // in a temporary working directory (or in OLVANTA_BENCH_DIR, kept, so
     // that the separate runs can be profiled there).
     QTemporaryDir work;
-    const QString dir = prepare ? QDir::currentPath()
+    const QString dir = prepare                                            ? QDir::currentPath()
                         : qEnvironmentVariableIsEmpty("OLVANTA_BENCH_DIR") ? work.path()
                                                                            : qEnvironmentVariable("OLVANTA_BENCH_DIR");
     if (!QDir().mkpath(dir) || !QDir::setCurrent(dir))

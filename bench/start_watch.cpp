@@ -152,8 +152,8 @@ public:
                     if (!blink)
                         last = NowMs();
                     if (m_trace)
-                        std::printf("  %s %8.2f ms  %s %ux%u+%d+%d\n", tag, t, blink ? "blink" : "paint",
-                                    d->area.width, d->area.height, d->area.x, d->area.y);
+                        std::printf("  %s %8.2f ms  %s %ux%u+%d+%d\n", tag, t, blink ? "blink" : "paint", d->area.width,
+                                    d->area.height, d->area.x, d->area.y);
                 }
                 free(e);
             }
@@ -251,8 +251,8 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("Start end to end, %d rounds alternated (idle: the last paint before %.0f ms without one)\n",
-                rounds, quiet);
+    std::printf("Start end to end, %d rounds alternated (idle: the last paint before %.0f ms without one)\n", rounds,
+                quiet);
     std::printf("%-12s %-26s %-26s %s\n", "", "program median [range]", "floor median [range]", "ratio");
     const struct {
         const char* name;

@@ -21,8 +21,8 @@ QImage ReadIndexedTga(const uchar* data, qint64 size)
     const int width = word(12);
     const int height = word(14);
     const bool topDown = (data[17] & 0x30) == 0x20;
-    if (data[1] != 1 || data[2] != 1 || data[7] != 24 || data[16] != 8 || !topDown || firstColour != 0 ||
-        colours < 1 || colours > 256 || width < 1 || height < 1)
+    if (data[1] != 1 || data[2] != 1 || data[7] != 24 || data[16] != 8 || !topDown || firstColour != 0 || colours < 1 ||
+        colours > 256 || width < 1 || height < 1)
         return {};
     const qint64 map = kHeader + idLength;
     const qint64 pixels = map + 3 * colours;
