@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResource>
+#include <algorithm>
 
 namespace olv {
 
