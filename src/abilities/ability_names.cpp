@@ -8,10 +8,10 @@ namespace olv {
 
 namespace {
 
-constexpr int kNamedIds = 0x1FE;       // ids 000 to 1FD have a name
-constexpr int kLastDetailId = 0x16E;   // the detail editor's last entry
-constexpr int kLastCommonId = 0x1FF;   // the common editor's last entry
-constexpr int kInnateBase = 0x1A5;     // innate position n stands for id 1A5 + n
+constexpr int kNamedIds = 0x1FE;                         // ids 000 to 1FD have a name
+constexpr int kLastDetailId = 0x16E;                     // the detail editor's last entry
+constexpr int kLastCommonId = 0x1FF;                     // the common editor's last entry
+constexpr int kInnateBase = 0x1A5;                       // innate position n stands for id 1A5 + n
 constexpr int kInnateCount = 1 + (0x1FD - kInnateBase);  // "[none]" and 1A6 to 1FD
 
 // The name of every id from 000 to 1FD, without its id digits, in id order.

@@ -27,7 +27,8 @@ constexpr const char* kFormulaTexts[] = {
     /* 0B */ "Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6, ignores Shell and Magic DefendUP)",
     /* 0C */ "HP Recovery = [Q * MA * (CFa/100) * (TFa/100)] (MOD 5, undead reversal)",
     /* 0D */ "HP Recovery = RU{T.MaxHP * Q/100}, Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6, undead reversal)",
-    /* 0E */ "HP Damage = RU{T.MaxHP * Q/100}, Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6, undead reversal and no status add)",
+    /* 0E */
+    "HP Damage = RU{T.MaxHP * Q/100}, Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6, undead reversal and no status add)",
     /* 0F */ "MP Drain = RU{T.MaxHP * Q/100}, Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6)",
     /* 10 */ "HP Drain = RU{T.MaxHP * Q/100}, Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6)",
     /* 11 */ "No effect",
@@ -44,7 +45,8 @@ constexpr const char* kFormulaTexts[] = {
     /* 1C */ "{SING} Success% = K (MOD 0)",
     /* 1D */ "{DANCE} Success% = K (MOD 0)",
     /* 1E */ "HP Damage = [(MA + Q) / 2] * MA, Strikes = (1..K) (MOD 5, Truth effect)",
-    /* 1F */ "HP Damage = [(1 - CFa/100) * (1 - TFa/100) * [(MA + Q) / 2] * MA], Strikes = (1..K) (MOD 5, Untruth effect)",
+    /* 1F */
+    "HP Damage = [(1 - CFa/100) * (1 - TFa/100) * [(MA + Q) / 2] * MA], Strikes = (1..K) (MOD 5, Untruth effect)",
     /* 20 */ "HP Damage = Q * MA {Draw Out}",
     /* 21 */ "MP Damage = Q * MA {Draw Out}",
     /* 22 */ "Success = 100% {Draw Out}",

@@ -10,20 +10,10 @@ namespace olv {
 namespace {
 
 const char* const kRowCaptions[frmAbil::kRows] = {
-    "BA+00 - Range",
-    "BA+01 - Effect Area",
-    "BA+02 - Vertical Effect",
-    "BA+03 - Various Flags",
-    "BA+04 - Targeting Flags",
-    "BA+05 - Spell-related",
-    "BA+06 - More Flags",
-    "BA+07 - Element",
-    "BA+08 - Effect/Equation",
-    "BA+09 - \"K\" value",
-    "BA+0A - \"Q\" value",
-    "BA+0B - Add Status",
-    "BA+0C - Charge Time",
-    "BA+0D - MP Cost",
+    "BA+00 - Range",           "BA+01 - Effect Area",   "BA+02 - Vertical Effect", "BA+03 - Various Flags",
+    "BA+04 - Targeting Flags", "BA+05 - Spell-related", "BA+06 - More Flags",      "BA+07 - Element",
+    "BA+08 - Effect/Equation", "BA+09 - \"K\" value",   "BA+0A - \"Q\" value",     "BA+0B - Add Status",
+    "BA+0C - Charge Time",     "BA+0D - MP Cost",
 };
 
 const FlagRow::Design kFlagRows[5] = {
@@ -31,8 +21,7 @@ const FlagRow::Design kFlagRows[5] = {
      "cbByte4Flags",
      {{"Can't target self", "The caster cannot target him/herself", 3840, 1455},
       {"Auto Range", "Ability automatically centered on caster", 5400, 1215},
-      {"WpnGfx", "If checked and the animation uses it, equipped weapon will be shown instead of fists", 6600,
-       975},
+      {"WpnGfx", "If checked and the animation uses it, equipped weapon will be shown instead of fists", 6600, 975},
       {"V.Range", "BA+02 specifies vertical range for attack.", 7560, 975},
       {"V.Effect", "Specified vertical effect range for 4-dir and 3-dir attacks", 8520, 975},
       {"WpnRange", "Range based on equipped weapon", 9480, 1095},
@@ -110,9 +99,10 @@ const EditorDesign& Design()
             Help(9, [](int16_t v) { return v == 0 ? QStringLiteral("100%") : QStringLiteral("K = ") + TrimStr(v); }),
             Help(10, [](int16_t v) { return QStringLiteral("Q = ") + TrimStr(v); }),
             List("cboAddStatus", 7095, StatusList()),
-            Help(12, [](int16_t v) {
-                return v == 0 ? QStringLiteral("Fast action") : TrimStr(v) + QStringLiteral(" clockticks");
-            }),
+            Help(12,
+                 [](int16_t v) {
+                     return v == 0 ? QStringLiteral("Fast action") : TrimStr(v) + QStringLiteral(" clockticks");
+                 }),
             Help(13, [](int16_t v) { return TrimStr(v) + QStringLiteral(" MP"); }),
         };
         for (int row = 0; row < frmAbil::kRows; ++row)
@@ -123,7 +113,10 @@ const EditorDesign& Design()
 }
 
 const EditorWindowDesign kWindow{
-    .className = "frmAbil", .caption = "Ability Codes", .width = 11715, .height = 5820,
+    .className = "frmAbil",
+    .caption = "Ability Codes",
+    .width = 11715,
+    .height = 5820,
     .entryList = {{"cboAbility"}, {120, 240, 2775, 330}},
     .entryNames = AbilityDetailList,
     .report = {{6480, 0, 1215, 495}, kAbilityReportName, AbilityReport},

@@ -12,14 +12,8 @@ namespace olv {
 namespace {
 
 const char* const kRowCaptions[frmAbil2::kRows] = {
-    "BA+00 - JP Cost (low)",
-    "BA+01 - JP Cost (high)",
-    "BA+02 - Crystal learn %",
-    "BA+03 - Various Flags",
-    "BA+04 - AI flags?",
-    "BA+05 - More flags",
-    "BA+06 - Even more flags",
-    "BA+07 - Still more flags",
+    "BA+00 - JP Cost (low)", "BA+01 - JP Cost (high)", "BA+02 - Crystal learn %", "BA+03 - Various Flags",
+    "BA+04 - AI flags?",     "BA+05 - More flags",     "BA+06 - Even more flags", "BA+07 - Still more flags",
 };
 
 const FlagRow::Design kFlagRows[5] = {
@@ -96,12 +90,16 @@ const EditorDesign& Design()
         EditorDesign d{.region = regions::AbilityCommon, .columns = {{2040, 3120}}};
         const Companion companions[frmAbil2::kRows] = {
             HelpDesign{{"lblHelp", 0}, 3840, 5655},
-            HelpDesign{{"lblHelp", 1}, 3840, 5655,
+            HelpDesign{{"lblHelp", 1},
+                       3840,
+                       5655,
                        [](const CodeRows& rows, int16_t v) {
                            const int32_t jp = int32_t(rows.reading(0)) + 256 * int32_t(v);
                            return TrimStr(jp) + QStringLiteral(" JP");
                        }},
-            HelpDesign{{"lblHelp", 2}, 3840, 5655,
+            HelpDesign{{"lblHelp", 2},
+                       3840,
+                       5655,
                        [](const CodeRows&, int16_t v) { return TrimStr(v) + QStringLiteral("%"); }},
             kFlagRows[0],
             kFlagRows[1],
@@ -117,7 +115,10 @@ const EditorDesign& Design()
 }
 
 const EditorWindowDesign kWindow{
-    .className = "frmAbil2", .caption = "More Ability Codes", .width = 11715, .height = 3630,
+    .className = "frmAbil2",
+    .caption = "More Ability Codes",
+    .width = 11715,
+    .height = 3630,
     .entryList = {{"cboAbility"}, {120, 240, 2775, 315}},
     .entryNames = AbilityCommonList,
     .copy = {"Copy Codes", {10440, 0, 1215, 495}, {9960, 600, 1695, 1215}, {"Label1", 14}},

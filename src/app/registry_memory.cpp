@@ -24,8 +24,7 @@ void MemoryRegistry::SetValue(RootKey root, const std::string& key, const std::s
     m_keys[{uint32_t(root), Fold(key)}][Fold(name)] = Value{type, std::move(bytes)};
 }
 
-void MemoryRegistry::SetString(RootKey root, const std::string& key, const std::string& name,
-                               const std::string& text)
+void MemoryRegistry::SetString(RootKey root, const std::string& key, const std::string& name, const std::string& text)
 {
     std::vector<unsigned char> bytes(text.begin(), text.end());
     bytes.push_back(0);

@@ -44,7 +44,7 @@ public:
     int32_t CloseKey(Handle key) override;
 
 private:
-    using Values = std::map<std::string, Value>;  // by lower-case name
+    using Values = std::map<std::string, Value>;       // by lower-case name
     using KeyName = std::pair<uint32_t, std::string>;  // root and lower-case path
     static std::string Fold(const std::string& name);
 

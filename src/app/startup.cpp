@@ -30,16 +30,15 @@ void RegisterWindows(mdiMain& main)
     main.registerWindow(QStringLiteral("mnuCmds"), frmCommand::kTraits, [] { return new frmCommand; });
     main.registerWindow(QStringLiteral("cmdMonster"), frmMonsterCMD::kTraits, [] { return new frmMonsterCMD; });
     main.registerWindow(QStringLiteral("mnuTextConv"), mdiMain::Placement::TopLevel, [] { return new frmTexConv; });
-    main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel, [&main] { return new frmAbout(&main); });
+    main.registerWindow(QStringLiteral("mnuAbout"), mdiMain::Placement::TopLevel,
+                        [&main] { return new frmAbout(&main); });
 }
 
 void SetUpApplication(mdiMain& main)
 {
     QCoreApplication::setApplicationName(AppTitle());
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(OLVANTA_VERSION_MAJOR)
-                                                .arg(OLVANTA_VERSION_MINOR)
-                                                .arg(OLVANTA_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(OLVANTA_VERSION_MAJOR).arg(OLVANTA_VERSION_MINOR).arg(OLVANTA_VERSION_PATCH));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/olvanta/olvanta.png")));
     InstallAppearance();
     qApp->installEventFilter(new MenuShortcutFilter(&main));

@@ -33,7 +33,9 @@ EditorWindowDesign WindowOf(const CommandDesign& design)
             .arial = design.arial,
             .entryList = {{"cbJobCmd"}, {120, 120, 3615, design.entryListHeight}, "Set the job command for this job"},
             .entryNames = design.entryNames,
-            .copy = {"Copy to Clipboard", {360, design.copyTop, 1215, 495}, {120, design.copyTop + 600, 1695, 1215},
+            .copy = {"Copy to Clipboard",
+                     {360, design.copyTop, 1215, 495},
+                     {120, design.copyTop + 600, 1695, 1215},
                      {"Label1"}}};
 }
 

@@ -59,9 +59,17 @@ HighBit HighBitOf(int row)
 }
 
 const CommandDesign kDesign{
-    .className = "frmCommand", .caption = "Job Command Codes", .width = 11385, .height = 5745, .arial = true,
-    .entryListHeight = 330, .entryNames = JobCommandNameList, .rows = Rows,
-    .slotRows = 3, .highBitOf = HighBitOf, .copyTop = 2640,
+    .className = "frmCommand",
+    .caption = "Job Command Codes",
+    .width = 11385,
+    .height = 5745,
+    .arial = true,
+    .entryListHeight = 330,
+    .entryNames = JobCommandNameList,
+    .rows = Rows,
+    .slotRows = 3,
+    .highBitOf = HighBitOf,
+    .copyTop = 2640,
 };
 
 }  // namespace

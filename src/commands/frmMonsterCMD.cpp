@@ -1,7 +1,7 @@
 #include "frmMonsterCMD.h"
 
-#include "job_names.h"
 #include "code_rows.h"
+#include "job_names.h"
 #include "ui.h"
 
 namespace olv {
@@ -21,7 +21,9 @@ const EditorDesign& Rows()
                        .labelName = "lblGSCode",
                        .boxName = "tbJobByte",
                        .columns = {{2040, 3120}}};
-        d.rows.push_back({600, 0, {{"lblByteNum", 0}, "BA+00 - Hi/Lo 01-04", 120, 1695},
+        d.rows.push_back({600,
+                          0,
+                          {{"lblByteNum", 0}, "BA+00 - Hi/Lo 01-04", 120, 1695},
                           HighBitRow(0, "cbBA00Flags", kHighBitCaptions, 4)});
         for (int row = 1; row < frmMonsterCMD::kRows; ++row) {
             RowDesign r{1200 + 360 * (row - 1), 0};
@@ -42,9 +44,17 @@ HighBit HighBitOf(int row)
 }
 
 const CommandDesign kDesign{
-    .className = "frmMonsterCMD", .caption = "Monster Abilities", .width = 6855, .height = 3660, .arial = true,
-    .entryListHeight = 315, .entryNames = MonsterNameList, .rows = Rows,
-    .slotRows = 1, .highBitOf = HighBitOf, .copyTop = 1680,
+    .className = "frmMonsterCMD",
+    .caption = "Monster Abilities",
+    .width = 6855,
+    .height = 3660,
+    .arial = true,
+    .entryListHeight = 315,
+    .entryNames = MonsterNameList,
+    .rows = Rows,
+    .slotRows = 1,
+    .highBitOf = HighBitOf,
+    .copyTop = 1680,
 };
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -54,8 +54,7 @@ QValidator* PrintableValidator()
 
 // ---------------------------------------------------------------- FlagRow
 
-FlagRow::FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int top, int height,
-                 bool highBit)
+FlagRow::FlagRow(QWidget* parent, const char* name, const Box (&boxes)[8], int top, int height, bool highBit)
     : QObject(parent)
 {
     for (int k = 0; k < 8; ++k) {
@@ -121,8 +120,7 @@ void BackBits(int16_t value, FlagRow& flags)
 
 // ---------------------------------------------------------------- ListRow
 
-ListRow::ListRow(QComboBox* list, QLineEdit* valueBox)
-    : QObject(list), m_list(list), m_box(valueBox)
+ListRow::ListRow(QComboBox* list, QLineEdit* valueBox) : QObject(list), m_list(list), m_box(valueBox)
 {
     m_click = [this](int position) { m_box->setText(textOf(position)); };
     connect(list, &QComboBox::currentIndexChanged, this, [this](int position) {

@@ -164,8 +164,7 @@ public:
     CodeRows(QWidget* parent, Config config);
 
     // Adds the next row (rows are numbered in the order they are added).
-    void addRow(const QRect& labelGeometry, const QRect& boxGeometry, const QString& labelText,
-                const QString& boxText);
+    void addRow(const QRect& labelGeometry, const QRect& boxGeometry, const QString& labelText, const QString& boxText);
 
     int count() const { return int(m_labels.size()); }
     QLabel* label(int row) const { return m_labels[size_t(row)]; }

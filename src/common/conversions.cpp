@@ -17,9 +17,8 @@ QString TrimStr(qint64 number)
 
 QString Hex2Bin(const QString& text)
 {
-    static const char* const kNibbles[16] = {
-        "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-        "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+    static const char* const kNibbles[16] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                                             "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
     QString result;
     result.reserve(text.size() * 4);
     for (const QChar c : text) {

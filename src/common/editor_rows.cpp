@@ -28,8 +28,7 @@ EditorRows::EditorRows(QWidget* window, const EditorDesign& design, const QCombo
                        const ValueTable* values)
     : QObject(window)
 {
-    CodeRows::Config config =
-        RecordRows(design.region, entryList, values, [this](int row) { updateInfo(row); });
+    CodeRows::Config config = RecordRows(design.region, entryList, values, [this](int row) { updateInfo(row); });
     config.labelName = design.labelName;
     config.boxName = design.boxName;
     config.refreshOnLeave = design.refreshOnLeave;
@@ -42,20 +41,19 @@ EditorRows::EditorRows(QWidget* window, const EditorDesign& design, const QCombo
         const Column& column = design.columns[size_t(r.column)];
 
         if (r.caption.text) {
-            QLabel* caption =
-                AddLabel(window, r.caption.name.text(), QString::fromLatin1(r.caption.text),
-                         TwipRect(r.caption.left, r.caption.top < 0 ? r.top : r.caption.top, r.caption.width,
-                                  r.caption.height));
+            QLabel* caption = AddLabel(
+                window, r.caption.name.text(), QString::fromLatin1(r.caption.text),
+                TwipRect(r.caption.left, r.caption.top < 0 ? r.top : r.caption.top, r.caption.width, r.caption.height));
             caption->setWordWrap(r.caption.wordWrap);
             if (r.caption.wordWrap)
                 caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
 
         const RecordCell cell = design.region.cell(int(row));
-        m_rows->addRow(TwipRect(column.label, r.top, labelWidth, 255), TwipRect(column.box, r.top, 615, 285),
-                       AddressText(cell.size == 2 ? CodeType::Word : CodeType::Byte,
-                                   design.region.address(0, cell.offset)),
-                       QString());
+        m_rows->addRow(
+            TwipRect(column.label, r.top, labelWidth, 255), TwipRect(column.box, r.top, 615, 285),
+            AddressText(cell.size == 2 ? CodeType::Word : CodeType::Byte, design.region.address(0, cell.offset)),
+            QString());
 
         Built& built = m_companions[row];
         if (const auto* help = std::get_if<HelpDesign>(&r.companion)) {

@@ -29,7 +29,7 @@ struct EditorWindowDesign {
     };
     // "Make Report" ("Command1"): writes a report of the loaded table.
     struct Report {
-        QRect button = {};  // empty: the window has no report
+        QRect button = {};               // empty: the window has no report
         const char* fileName = nullptr;  // in the working directory
         // The report's bytes from the loaded values and the entry names.
         QByteArray (*bytes)(const ValueTable& values, const QStringList& names) = nullptr;

@@ -106,9 +106,9 @@ QByteArray ReadImageBytes(const QString& path, uint32_t base, uint32_t size, QSt
     const QFileInfo info(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = info.isDir() ? QStringLiteral("Is a directory")
-                   : !info.isFile() ? QStringLiteral("not a regular file")
-                                    : file.errorString();
+            *error = info.isDir()     ? QStringLiteral("Is a directory")
+                     : !info.isFile() ? QStringLiteral("not a regular file")
+                                      : file.errorString();
         return bytes;
     }
     if (qint64(base) < file.size() && file.seek(base)) {

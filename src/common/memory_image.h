@@ -32,13 +32,13 @@ struct RecordCell {
 };
 
 struct TableRegion {
-    uint32_t base;       // address (file offset) of record 0
-    int recordSize;      // bytes per record
-    int recordsRead;     // records the loader reads
-    int recordsListed;   // records the entry list offers, from record 0
-    int fieldCount;      // fields of the value table
+    uint32_t base;      // address (file offset) of record 0
+    int recordSize;     // bytes per record
+    int recordsRead;    // records the loader reads
+    int recordsListed;  // records the entry list offers, from record 0
+    int fieldCount;     // fields of the value table
     FieldLayout layout;
-    int byteShift;       // Bytes layout: field of record byte k is k + byteShift
+    int byteShift;  // Bytes layout: field of record byte k is k + byteShift
 
     constexpr uint32_t bytesRead() const { return uint32_t(recordSize) * uint32_t(recordsRead); }
     constexpr uint32_t end() const { return base + bytesRead(); }  // one past the last byte

@@ -9,8 +9,8 @@ ValueTable LoadTable(const TableRegion& region)
     QString error;
     ValueTable table = ReadTable(region, QString::fromLatin1(kMemoryImageName), &error);
     if (!error.isEmpty())
-        ShowMessage(nullptr, QStringLiteral("%1 could not be read: %2")
-                                 .arg(QString::fromLatin1(kMemoryImageName), error));
+        ShowMessage(nullptr,
+                    QStringLiteral("%1 could not be read: %2").arg(QString::fromLatin1(kMemoryImageName), error));
     return table;
 }
 

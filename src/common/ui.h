@@ -41,7 +41,10 @@ QFont CourierFont();  // "Courier" 9.75 points: address labels and value boxes
 QFont ArialFont();    // "Arial" 8.25 points: every other control
 
 // Designs give places and sizes in twips: 15 twips to a logical pixel.
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
+constexpr int Twips(int twips)
+{
+    return (twips + 7) / 15;
+}
 inline QRect TwipRect(int left, int top, int width, int height)
 {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};

@@ -7,14 +7,10 @@ namespace olv {
 namespace {
 
 const RowCaption kRowCaptions[frmEquip2::kRows] = {
-    {"Label2", "BA+00: Range", 1215},
-    {"Label3", "BA+01: Flags", 1215},
-    {"Label4", "BA+02: Cool stuff", 1455},
-    {"Label5", "BA+03: FF", 1215},
-    {"Label6", "BA+04: Weapon Power", 1815},
-    {"Label7", "BA+05: Weapon Evade", 1815},
-    {"Label8", "BA+06: Elemental", 1455},
-    {"Label9", "BA+07: Spell/Status", 1695},
+    {"Label2", "BA+00: Range", 1215},        {"Label3", "BA+01: Flags", 1215},
+    {"Label4", "BA+02: Cool stuff", 1455},   {"Label5", "BA+03: FF", 1215},
+    {"Label6", "BA+04: Weapon Power", 1815}, {"Label7", "BA+05: Weapon Evade", 1815},
+    {"Label8", "BA+06: Elemental", 1455},    {"Label9", "BA+07: Spell/Status", 1695},
 };
 
 // The flag rows carry no tool tips.

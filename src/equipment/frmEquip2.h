@@ -13,8 +13,8 @@ class frmEquip2 : public EquipmentEditor {
 public:
     static constexpr int kRows = 8;
     // A fixed child window without an icon of its own.
-    static constexpr WindowTraits kTraits{WindowTraits::Placement::Child, {480, 480}, WindowTraits::Border::Fixed,
-                                          WindowTraits::Icon::None};
+    static constexpr WindowTraits kTraits{
+        WindowTraits::Placement::Child, {480, 480}, WindowTraits::Border::Fixed, WindowTraits::Icon::None};
 
     // The window's load: InitJobs (fills the weapon list and selects weapon
     // 00, which shows it on the table as it stands), LoadInfo, UpdateCodes.

@@ -71,16 +71,46 @@ const FlagBox kEquipment[4][8] = {
 
 // The five status bytes, bit 0 first: the three sets share captions.
 const Caption8 kStatusCaptions[5] = {
-    {{{"Performing", 1125}, {"Defending", 1080}, {"Jumping", 945}, {"Charging", 990},
-      {"Undead", 900}, {"Dead", 720}, {"Crystal", 840}, {"Flag 8", 780}}},
-    {{{"Treasure", 975}, {"Flag 2", 780}, {"Blood Suck", 1155}, {"Silence", 870},
-      {"Confusion", 1065}, {"Darkness", 1020}, {"Invite", 720}, {"Petrify", 795}}},
-    {{{"Critical", 825}, {"Frog", 660}, {"Chicken", 915}, {"Berserk", 885},
-      {"Transparent", 1200}, {"Reraise", 885}, {"Float", 690}, {"Oil", 525}}},
-    {{{"Wall", 630}, {"Stop", 660}, {"Slow", 675}, {"Haste", 750},
-      {"Shell", 690}, {"Protect", 840}, {"Regen", 810}, {"Poison", 825}}},
-    {{{"Death Sent.", 1185}, {"Reflect", 840}, {"Don't Act", 975}, {"Don't Move", 1155},
-      {"Sleep", 750}, {"Charm", 810}, {"Innocent", 960}, {"Faith", 690}}},
+    {{{"Performing", 1125},
+      {"Defending", 1080},
+      {"Jumping", 945},
+      {"Charging", 990},
+      {"Undead", 900},
+      {"Dead", 720},
+      {"Crystal", 840},
+      {"Flag 8", 780}}},
+    {{{"Treasure", 975},
+      {"Flag 2", 780},
+      {"Blood Suck", 1155},
+      {"Silence", 870},
+      {"Confusion", 1065},
+      {"Darkness", 1020},
+      {"Invite", 720},
+      {"Petrify", 795}}},
+    {{{"Critical", 825},
+      {"Frog", 660},
+      {"Chicken", 915},
+      {"Berserk", 885},
+      {"Transparent", 1200},
+      {"Reraise", 885},
+      {"Float", 690},
+      {"Oil", 525}}},
+    {{{"Wall", 630},
+      {"Stop", 660},
+      {"Slow", 675},
+      {"Haste", 750},
+      {"Shell", 690},
+      {"Protect", 840},
+      {"Regen", 810},
+      {"Poison", 825}}},
+    {{{"Death Sent.", 1185},
+      {"Reflect", 840},
+      {"Don't Act", 975},
+      {"Don't Move", 1155},
+      {"Sleep", 750},
+      {"Charm", 810},
+      {"Innocent", 960},
+      {"Faith", 690}}},
 };
 
 // Tool tips of the status rows by set (permanent, immune, initial), byte
@@ -245,8 +275,14 @@ const char* const kStatusTips[3][5][8] = {
 };
 
 // The four element rows share their captions and have no tool tips.
-const Caption8 kElementCaptions = {{{"Dark", 675}, {"Holy", 645}, {"Water", 750}, {"Earth", 720},
-                                    {"Wind", 705}, {"Ice", 540}, {"Bolt", 600}, {"Fire", 600}}};
+const Caption8 kElementCaptions = {{{"Dark", 675},
+                                    {"Holy", 645},
+                                    {"Water", 750},
+                                    {"Earth", 720},
+                                    {"Wind", 705},
+                                    {"Ice", 540},
+                                    {"Bolt", 600},
+                                    {"Fire", 600}}};
 
 const char* const kEquipmentNames[4] = {"cbEquip1", "cbEquip2", "cbEquip3", "cbEquip4"};
 const char* const kStatusNames[3][5] = {
@@ -325,8 +361,7 @@ FlagRow::Design Packed(int row, const char* name, int left, const FlagBox (&boxe
     return design;
 }
 
-FlagRow::Design Packed(int row, const char* name, int left, const Caption8& captions,
-                       const char* const (&toolTips)[8])
+FlagRow::Design Packed(int row, const char* name, int left, const Caption8& captions, const char* const (&toolTips)[8])
 {
     FlagBox boxes[8];
     for (int k = 0; k < 8; ++k)
@@ -357,7 +392,12 @@ int Top(int row)
 // too) shows no item and runs nothing, so the typed text stays.
 ListDesign JobCommandList()
 {
-    return {{"cbJobCmd"}, kLeftFlags, 3615, 315, &JobCommandValueList(), "Set the job command for this job",
+    return {{"cbJobCmd"},
+            kLeftFlags,
+            3615,
+            315,
+            &JobCommandValueList(),
+            "Set the job command for this job",
             [](int reading) { return reading >= 0 && reading <= 0xFF ? reading : -1; }};
 }
 
@@ -401,8 +441,8 @@ const EditorDesign& Design()
                 const int set = (row - 22) / 5;
                 const int byte = (row - 22) % 5;
                 r.column = 1;
-                r.companion = Packed(row, kStatusNames[set][byte], kRightFlags, kStatusCaptions[byte],
-                                     kStatusTips[set][byte]);
+                r.companion =
+                    Packed(row, kStatusNames[set][byte], kRightFlags, kStatusCaptions[byte], kStatusTips[set][byte]);
             } else if (row >= 37 && row <= 40) {
                 static const char* const kNoTips[8] = {};
                 r.companion = Packed(row, kElementNames[row - 37], kLeftFlags, kElementCaptions, kNoTips);
@@ -415,7 +455,10 @@ const EditorDesign& Design()
 }
 
 const EditorWindowDesign kWindow{
-    .className = "frmJobs", .caption = "Job Codes", .width = 14445, .height = 8655,
+    .className = "frmJobs",
+    .caption = "Job Codes",
+    .width = 14445,
+    .height = 8655,
     .entryList = {{"cbJobs"}, {120, 120, 3015, 315}, "Pick a job, any job..."},
     .entryNames = JobList,
     .report = {{7800, 240, 1215, 495}, kJobReportName, JobReport},

@@ -16,8 +16,11 @@ public:
     static constexpr int kRows = 44;
     static constexpr int kFirstJob = 0x4A;  // "4A - Squire", shown on opening
     // A fixed child window with an icon of its own.
-    static constexpr WindowTraits kTraits{WindowTraits::Placement::Child, {90, 660}, WindowTraits::Border::Fixed,
-                                          WindowTraits::Icon::Own, ":/olvanta/jobs.png"};
+    static constexpr WindowTraits kTraits{WindowTraits::Placement::Child,
+                                          {90, 660},
+                                          WindowTraits::Border::Fixed,
+                                          WindowTraits::Icon::Own,
+                                          ":/olvanta/jobs.png"};
 
     // The window's load: fills the lists, reads the table and shows job 4A.
     explicit frmJobs(QWidget* parent = nullptr);

@@ -76,14 +76,22 @@ TEST(AbilityNames, NameListTexts)
         int id;
         const char* text;
     } cases[] = {
-        {0x001, "001 Cure"},           {0x025, "025 Don't Move"},
-        {0x050, "050 Heaven's Cloud"}, {0x072, "072 Steal Accessry"},
-        {0x0AF, "0AF Heaven Blt Back"}, {0x0CA, "0CA Bio (Darkness)"},
-        {0x0FA, "0FA Thnder Brcelet"}, {0x100, "100 Shock!"},
-        {0x139, "139 Pooh-"},          {0x16F, "16F Attack"},
-        {0x18F, "18F Vertical Jump2"}, {0x1A3, "1A3 5 (math)"},
-        {0x1BB, "1BB (nothing)"},      {0x1CF, "1CF Gained Jp UP"},
-        {0x1D0, "1D0 Gained Exp UP "}, {0x1E4, "1E4 ????"},
+        {0x001, "001 Cure"},
+        {0x025, "025 Don't Move"},
+        {0x050, "050 Heaven's Cloud"},
+        {0x072, "072 Steal Accessry"},
+        {0x0AF, "0AF Heaven Blt Back"},
+        {0x0CA, "0CA Bio (Darkness)"},
+        {0x0FA, "0FA Thnder Brcelet"},
+        {0x100, "100 Shock!"},
+        {0x139, "139 Pooh-"},
+        {0x16F, "16F Attack"},
+        {0x18F, "18F Vertical Jump2"},
+        {0x1A3, "1A3 5 (math)"},
+        {0x1BB, "1BB (nothing)"},
+        {0x1CF, "1CF Gained Jp UP"},
+        {0x1D0, "1D0 Gained Exp UP "},
+        {0x1E4, "1E4 ????"},
         {0x1F1, "1F1 Cannot enter water"},
     };
     for (const auto& c : cases)
@@ -91,8 +99,8 @@ TEST(AbilityNames, NameListTexts)
 
     const auto idOf = [](int p) { return p; };
     EXPECT_EQ(IdsWhere(names, idOf, [](const QString& t) { return t.mid(4) == "BLANK"; }),
-              (std::set<int>{0x000, 0x028, 0x02D, 0x0B8, 0x0DB, 0x0DC, 0x165, 0x166, 0x167, 0x168,
-                             0x169, 0x16A, 0x16B, 0x16C, 0x16D, 0x16E}));
+              (std::set<int>{0x000, 0x028, 0x02D, 0x0B8, 0x0DB, 0x0DC, 0x165, 0x166, 0x167, 0x168, 0x169, 0x16A, 0x16B,
+                             0x16C, 0x16D, 0x16E}));
     EXPECT_EQ(IdsWhere(names, idOf, [](const QString& t) { return t.mid(4) == "Small Bomb"; }),
               (std::set<int>{0x0E1, 0x0E2, 0x114}));
 }
@@ -110,9 +118,8 @@ TEST(AbilityNames, TrailingBlanks)
     // The common list: all but 23 texts end with a blank, one with two.
     const QStringList& common = AbilityCommonList();
     EXPECT_EQ(IdsWhere(common, AbilityCommonId, [&](const QString& t) { return !endsBlank(t); }),
-              (std::set<int>{0x028, 0x02D, 0x0B8, 0x0DB, 0x0DC, 0x165, 0x166, 0x167,
-                             0x168, 0x169, 0x16A, 0x16B, 0x16C, 0x16D, 0x16E, 0x1BB,
-                             0x1CF, 0x1E1, 0x1E4, 0x1E5, 0x1F1, 0x1FE, 0x1FF}));
+              (std::set<int>{0x028, 0x02D, 0x0B8, 0x0DB, 0x0DC, 0x165, 0x166, 0x167, 0x168, 0x169, 0x16A, 0x16B,
+                             0x16C, 0x16D, 0x16E, 0x1BB, 0x1CF, 0x1E1, 0x1E4, 0x1E5, 0x1F1, 0x1FE, 0x1FF}));
     EXPECT_EQ(IdsWhere(common, AbilityCommonId, [](const QString& t) { return t.endsWith("  "); }),
               std::set<int>{0x1A5});
     EXPECT_EQ(common[AbilityCommonPosition(0x1A5)], "1A5 3  ");
@@ -135,13 +142,20 @@ TEST(AbilityNames, CommonListsOwnTexts)
         int id;
         const char* text;
     } cases[] = {
-        {0x028, "028 <unknown>"},      {0x0CA, "0CA Bio "},
-        {0x0D3, "0D3 Bio 3 "},         {0x16E, "16E <unknown>"},
-        {0x1A3, "1A3 5 "},             {0x1BB, "1BB <unknown>"},
-        {0x1C9, "1C9 Equip Knife "},   {0x1CF, "1CF Gained JP-UP"},
-        {0x1D1, "1D1 Attack Up "},     {0x1F0, "1F0 Move-Get JP "},
-        {0x1F1, "1F1 <cannot enter water>"}, {0x1F9, "1F9 Move Undrwater "},
-        {0x1FE, "1FE <unknown>"},      {0x016F, "16F Attack "},
+        {0x028, "028 <unknown>"},
+        {0x0CA, "0CA Bio "},
+        {0x0D3, "0D3 Bio 3 "},
+        {0x16E, "16E <unknown>"},
+        {0x1A3, "1A3 5 "},
+        {0x1BB, "1BB <unknown>"},
+        {0x1C9, "1C9 Equip Knife "},
+        {0x1CF, "1CF Gained JP-UP"},
+        {0x1D1, "1D1 Attack Up "},
+        {0x1F0, "1F0 Move-Get JP "},
+        {0x1F1, "1F1 <cannot enter water>"},
+        {0x1F9, "1F9 Move Undrwater "},
+        {0x1FE, "1FE <unknown>"},
+        {0x016F, "16F Attack "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(common[AbilityCommonPosition(c.id)], QLatin1String(c.text));

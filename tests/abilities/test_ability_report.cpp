@@ -17,7 +17,10 @@
 namespace olv {
 namespace {
 
-constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
+constexpr uint32_t Record(int id)
+{
+    return 0x5FBF0 + 14 * uint32_t(id);
+}
 
 void ExpectShape(const QList<QByteArray>& lines)
 {
@@ -62,9 +65,9 @@ protected:
         image.set(Record(1), {0x12, 0x05, 0x03, 0x10, 0xFF, 0x00, 0x81, 0x00, 0x08, 0x00, 0x0C, 0x00, 0x00, 0x00});
         image.set(Record(366), 0xFF);
         image.set(Record(366) + 13, 0x63);
-        image.set(Record(367), 7);      // between the last ability and the job table
+        image.set(Record(367), 7);         // between the last ability and the job table
         image.set(0x610B8, {0xA6, 0x01});  // the job table's first bytes: record 380
-        image.set(0x617EF, 200);        // the last byte read: record 511, field 14
+        image.set(0x617EF, 200);           // the last byte read: record 511, field 14
         open(image);
     }
 

@@ -62,9 +62,10 @@ TEST(DescriptionLists, ListsHoldTheTextOfEveryByteValue)
 TEST(DescriptionLists, EffectAreaNumbers)
 {
     const char* const expected[] = {
-        "Affects one unit", "Effect 2", "Effect 3", "Effect 4", "Effect 5",
-        "Effect 5 (Holy Explosion)", "Effect 7", "Effect 8", "Effect 8 (Earth Slash)",
-        "Effect 10", "Effect 11",
+        "Affects one unit", "Effect 2",  "Effect 3",
+        "Effect 4",         "Effect 5",  "Effect 5 (Holy Explosion)",
+        "Effect 7",         "Effect 8",  "Effect 8 (Earth Slash)",
+        "Effect 10",        "Effect 11",
     };
     for (int id = 0; id < static_cast<int>(std::size(expected)); ++id)
         EXPECT_EQ(EffectAreaText(id), QLatin1String(expected[id])) << id;
@@ -80,9 +81,8 @@ TEST(DescriptionLists, DefaultTextIsTheHexIdWithoutLeadingZeros)
         int id;
         const char* expected;
     } cases[] = {
-        {FormulaText, 0x00, "???? [0]"},  {FormulaText, 0x02, "???? [2]"},
-        {FormulaText, 0x07, "???? [7]"},  {FormulaText, 0x64, "???? [64]"},
-        {FormulaText, 0xFF, "???? [FF]"}, {FormulaText, 0x100, "???? [100]"},
+        {FormulaText, 0x00, "???? [0]"},  {FormulaText, 0x02, "???? [2]"},  {FormulaText, 0x07, "???? [7]"},
+        {FormulaText, 0x64, "???? [64]"}, {FormulaText, 0xFF, "???? [FF]"}, {FormulaText, 0x100, "???? [100]"},
         {StatusText, 0x7A, "???? [7A]"},  {StatusText, 0xFF, "???? [FF]"},
     };
     for (const auto& c : cases)
@@ -95,7 +95,13 @@ TEST(DescriptionLists, DefaultTextIsTheHexIdWithoutLeadingZeros)
         std::set<int> own;
         std::size_t different;
     } lists[] = {
-        {"formula", FormulaList(), [] { auto s = Range(0x08, 0x63); s.insert(0x01); return s; }(), 89},
+        {"formula", FormulaList(),
+         [] {
+             auto s = Range(0x08, 0x63);
+             s.insert(0x01);
+             return s;
+         }(),
+         89},
         {"add status", StatusList(), Range(0x00, 0x79), 105},
     };
     for (const auto& l : lists) {
@@ -120,7 +126,8 @@ TEST(DescriptionLists, FormulaTexts)
         {0x01, "HP Damage = PA * [PA * (Br/100)] (MOD 2, may critical)"},
         {0x0B, "Success% = [CFa/100 * TFa/100 * (MA + K)] (MOD 6, ignores Shell and Magic DefendUP)"},
         {0x1C, "{SING} Success% = K (MOD 0)"},
-        {0x1F, "HP Damage = [(1 - CFa/100) * (1 - TFa/100) * [(MA + Q) / 2] * MA], Strikes = (1..K) (MOD 5, Untruth effect)"},
+        {0x1F,
+         "HP Damage = [(1 - CFa/100) * (1 - TFa/100) * [(MA + Q) / 2] * MA], Strikes = (1..K) (MOD 5, Untruth effect)"},
         {0x3C, "Target HP Recovery = RU{C.MaxHP * 2/5}, Caster HP Damage = {C.MaxHP * 1/5} {Wish effect}"},
         {0x46, "??? {46}"},
         {0x4B, "Recovers HP and adds a status effect, 00% if target already has it"},
@@ -159,9 +166,8 @@ TEST(DescriptionLists, StatusTexts)
         const char* text;
         std::set<int> ids;
     } shared[] = {
-        {"Nothing?", nothing},         {"Darkness", {0x09, 0x15}},
-        {"Sleep", {0x0C, 0x0F, 0x1B}}, {"Frog", {0x10, 0x73}},
-        {"Poison", {0x13, 0x16}},      {"Nothing", {0x00}},
+        {"Nothing?", nothing},  {"Darkness", {0x09, 0x15}}, {"Sleep", {0x0C, 0x0F, 0x1B}},
+        {"Frog", {0x10, 0x73}}, {"Poison", {0x13, 0x16}},   {"Nothing", {0x00}},
     };
     for (const auto& s : shared)
         EXPECT_EQ(PositionsOf(StatusList(), QLatin1String(s.text)), s.ids) << s.text;

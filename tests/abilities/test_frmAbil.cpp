@@ -21,7 +21,10 @@ namespace {
 
 using namespace test;
 
-constexpr uint32_t Record(int id) { return 0x5FBF0 + 14 * uint32_t(id); }
+constexpr uint32_t Record(int id)
+{
+    return 0x5FBF0 + 14 * uint32_t(id);
+}
 
 // Ability 1 holds zeros where the help captions have their words for 0 and
 // lists and flag rows standing where the typing cases land; ability 2 holds
@@ -84,18 +87,25 @@ TEST_F(AbilityEditor, OpensOnAbilityOneWithLoadedValues)
 TEST_F(AbilityEditor, ControlsStandAtTheirPlacesInTheirFonts)
 {
     expectPlaces({
-        {"cboAbility", {120, 240, 2775, 330}},      {"Command1", {6480, 0, 1215, 495}},
-        {"cbCopy", {10440, 0, 1215, 495}},          {"Label1(14)", {9960, 480, 1695, 1215}},
-        {"Label1(13)", {120, 5400, 1815, 255}},     {"lblCodePrefix(13)", {2040, 5400, 975, 255}},
-        {"tbValue(13)", {3120, 5400, 615, 285}},    {"lblHelp(13)", {3840, 5400, 5655, 255}},
-        {"cboEffect", {3840, 1080, 2535, 330}},     {"cboTypeAbility", {3840, 3600, 7815, 330}},
-        {"cboAddStatus", {3840, 4680, 7095, 330}},  {"cbByte4Flags(0)", {3840, 1800, 1455, 255}},
-        {"cbTargetFlags(3)", {6960, 2160, 1215, 255}}, {"cbElement(7)", {9600, 3240, 615, 255}},
+        {"cboAbility", {120, 240, 2775, 330}},
+        {"Command1", {6480, 0, 1215, 495}},
+        {"cbCopy", {10440, 0, 1215, 495}},
+        {"Label1(14)", {9960, 480, 1695, 1215}},
+        {"Label1(13)", {120, 5400, 1815, 255}},
+        {"lblCodePrefix(13)", {2040, 5400, 975, 255}},
+        {"tbValue(13)", {3120, 5400, 615, 285}},
+        {"lblHelp(13)", {3840, 5400, 5655, 255}},
+        {"cboEffect", {3840, 1080, 2535, 330}},
+        {"cboTypeAbility", {3840, 3600, 7815, 330}},
+        {"cboAddStatus", {3840, 4680, 7095, 330}},
+        {"cbByte4Flags(0)", {3840, 1800, 1455, 255}},
+        {"cbTargetFlags(3)", {6960, 2160, 1215, 255}},
+        {"cbElement(7)", {9600, 3240, 615, 255}},
     });
     expectFont({"lblCodePrefix(4)", "tbValue(4)"}, "Courier", 9.75);
-    expectFont({"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy", "Command1",
-                "Label1(14)"},
-               "Arial", 8.25);
+    expectFont(
+        {"Label1(4)", "lblHelp(0)", "cboAbility", "cboEffect", "cbTargetFlags(2)", "cbCopy", "Command1", "Label1(14)"},
+        "Arial", 8.25);
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label1(9)"))->text(), QStringLiteral("BA+09 - \"K\" value"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Make Report"));
     EXPECT_EQ(find<QPushButton>(QStringLiteral("cbCopy"))->text(), QStringLiteral("Copy Codes"));
@@ -165,19 +175,19 @@ TEST_F(AbilityEditor, ChoosingAListItemWritesItsPosition)
 
 TEST_F(AbilityEditor, CopyPutsChangedRowsInRowOrder)
 {
-    clickFlag("cbElement", 7);             // row 7
-    typeAndLeave(0, QStringLiteral("12")); // same value as loaded, shorter text
+    clickFlag("cbElement", 7);              // row 7
+    typeAndLeave(0, QStringLiteral("12"));  // same value as loaded, shorter text
     QComboBox* status = list("cboAddStatus");
     status->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(status, Qt::Key_Down); // row 11
-    typeAndLeave(10, QString());           // emptied
-    typeInto(13, QStringLiteral("ff"));    // still in the box when Copy is pressed
+    QTest::keyClick(status, Qt::Key_Down);  // row 11
+    typeAndLeave(10, QString());            // emptied
+    typeInto(13, QStringLiteral("ff"));     // still in the box when Copy is pressed
 
     EXPECT_EQ(copied(), QStringLiteral("3005FBFE 12\r\n"
-                                                                "3005FC05 0080\r\n"
-                                                                "3005FC08 \r\n"
-                                                                "3005FC09 0001\r\n"
-                                                                "3005FC0B ff\r\n"));
+                                       "3005FC05 0080\r\n"
+                                       "3005FC08 \r\n"
+                                       "3005FC09 0001\r\n"
+                                       "3005FC0B ff\r\n"));
     // Leaving the box by pressing the button refreshed its row first.
     EXPECT_EQ(companion(13), QStringLiteral("255 MP"));
     EXPECT_EQ(companion(10), QStringLiteral("Q = 0"));
@@ -222,9 +232,7 @@ const TypingCase kTypingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypingIntoARow, ::testing::ValuesIn(kTypingCases),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AbilityEditor, UnshowableValueLeavesTheListWithoutItemAndItsHandlerIdle)
 {

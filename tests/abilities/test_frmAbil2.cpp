@@ -21,7 +21,10 @@ using namespace olv;
 namespace {
 
 constexpr uint32_t kRecord0 = 0x5EBF8;  // ability id 001
-uint32_t RecordAddress(int position) { return kRecord0 + 8u * uint32_t(position); }
+uint32_t RecordAddress(int position)
+{
+    return kRecord0 + 8u * uint32_t(position);
+}
 
 // open(image) opens the window over `image` (no FFTMEM.BIN at all when
 // absent).
@@ -199,8 +202,8 @@ TEST_F(Abil2Test, TypedJpCostIsFormedInThirtyTwoBits)
         const char* high;
         const char* caption;
     } const cases[] = {
-        {"0032", "0001", "306 JP"},     {"00FF", "00FF", "65535 JP"},  {"0000", "0080", "32768 JP"},
-        {"ff", "1", "511 JP"},          {"0000", "8000", "-8388608 JP"}, {"FFFF", "0000", "-1 JP"},
+        {"0032", "0001", "306 JP"}, {"00FF", "00FF", "65535 JP"},    {"0000", "0080", "32768 JP"},
+        {"ff", "1", "511 JP"},      {"0000", "8000", "-8388608 JP"}, {"FFFF", "0000", "-1 JP"},
         {"zz", "2G", "512 JP"},
     };
     open();
@@ -266,10 +269,8 @@ TEST_F(Abil2Test, FlagRowsFollowTheirValueBoxOnLeaving)
     } const cases[] = {
         {6, "cbByte7Flags", 0x00, "ff", "00FF", 0xFF},  // boxes move: normalised
         {6, "cbByte7Flags", 0xFF, "ff", "ff", 0xFF},    // nothing moves: kept as typed
-        {7, "cbElement", 0x00, "1FF", "001F", 0x1F},
-        {3, "cbByte4Flags", 0x00, "8000", "0080", 0x80},
-        {4, "cbTargetFlags", 0x00, "FFFF", "00FF", 0xFF},
-        {5, "cbByte6Flags", 0x00, "24", "0024", 0x24},
+        {7, "cbElement", 0x00, "1FF", "001F", 0x1F},      {3, "cbByte4Flags", 0x00, "8000", "0080", 0x80},
+        {4, "cbTargetFlags", 0x00, "FFFF", "00FF", 0xFF}, {5, "cbByte6Flags", 0x00, "24", "0024", 0x24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << " loaded " << int(c.loaded) << " typed " << c.typed);
@@ -284,7 +285,8 @@ TEST_F(Abil2Test, FlagRowsFollowTheirValueBoxOnLeaving)
         leaveByTab();
         EXPECT_EQ(box(c.row)->text(), QString::fromLatin1(c.after));
         EXPECT_EQ(flagByte(c.name), c.boxes);
-        const bool changed = box(c.row)->text() != QStringLiteral("%1").arg(int(c.loaded), 4, 16, QLatin1Char('0')).toUpper();
+        const bool changed =
+            box(c.row)->text() != QStringLiteral("%1").arg(int(c.loaded), 4, 16, QLatin1Char('0')).toUpper();
         EXPECT_EQ(isRed(c.row), changed);
         for (int row = 0; row < frmAbil2::kRows; ++row) {
             if (row != c.row) {
@@ -340,16 +342,15 @@ TEST_F(Abil2Test, TQuestionExplainsTheTFlags)
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.captions.at(0), "Explanation of Tx flags");
-    EXPECT_EQ(ui.messages.at(0),
-              "T1 = Most action abilities\r\n"
-              "T2 = ITEM action abilities\r\n"
-              "T1 + T2 = THROW action abilities\r\n"
-              "T3 = JUMP action abilities\r\n"
-              "T1 + T3 = CHARGE action abilities\r\n"
-              "T2 + T3 = MATH SKILL action abilities\r\n"
-              "T1 + T2 + T3 = All reaction abilities\r\n"
-              "T4 = All support abilities\r\n"
-              "T1 + T4 = All Movement abilities");
+    EXPECT_EQ(ui.messages.at(0), "T1 = Most action abilities\r\n"
+                                 "T2 = ITEM action abilities\r\n"
+                                 "T1 + T2 = THROW action abilities\r\n"
+                                 "T3 = JUMP action abilities\r\n"
+                                 "T1 + T3 = CHARGE action abilities\r\n"
+                                 "T2 + T3 = MATH SKILL action abilities\r\n"
+                                 "T1 + T2 + T3 = All reaction abilities\r\n"
+                                 "T4 = All support abilities\r\n"
+                                 "T1 + T4 = All Movement abilities");
     EXPECT_EQ(box(3)->text(), "0000");
 }
 

@@ -21,8 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -112,7 +112,12 @@ TEST_F(SysInfoTest, GetKeyValueReadsStringsNumbersAndLeavesOtherTypes)
         {"number 0", kRegDword, {0, 0, 0, 0}, true, "0"},
         {"binary", 3, Bytes("C:\\x.exe"), true, "given"},
         {"expandable string", 2, Bytes("%windir%"), true, "given"},
-        {"fills the buffer", kRegSz, [] { auto b = std::vector<unsigned char>(1023, 'x'); b.push_back(0); return b; }(),
+        {"fills the buffer", kRegSz,
+         [] {
+             auto b = std::vector<unsigned char>(1023, 'x');
+             b.push_back(0);
+             return b;
+         }(),
          true, std::string(1023, 'x')},
         {"one byte too long", kRegSz, std::vector<unsigned char>(1025, 'x'), false, ""},
     };
@@ -214,8 +219,8 @@ TEST_F(SysInfoTest, WithoutTheFirstValueTheSecondFolderMustHoldTheProgram)
 
             const std::string what = std::string(keyOfFirst ? "key, " : "no key, ") + (present ? "file" : "no file");
             EXPECT_EQ(folder.asked, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"}) << what;
-            EXPECT_EQ(started.tried, present ? std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"}
-                                             : std::vector<std::string>{})
+            EXPECT_EQ(started.tried,
+                      present ? std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"} : std::vector<std::string>{})
                 << what;
             EXPECT_EQ(shown.shown, present ? std::vector<std::string>{} : std::vector<std::string>{kUnavailable})
                 << what;
@@ -321,10 +326,10 @@ TEST_F(AboutBoxTest, ShowsTitleVersionAndItsControlsAtTheirPlaces)
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
     const std::map<const char*, QRect> places = {
-        {"picIcon", QRect(16, 16, 36, 36)},        {"lblTitle", QRect(70, 16, 259, 32)},
-        {"lblVersion", QRect(70, 52, 259, 15)},    {"lblDescription", QRect(70, 75, 259, 62)},
+        {"picIcon", QRect(16, 16, 36, 36)},         {"lblTitle", QRect(70, 16, 259, 32)},
+        {"lblVersion", QRect(70, 52, 259, 15)},     {"lblDescription", QRect(70, 75, 259, 62)},
         {"lblDisclaimer", QRect(17, 160, 258, 63)}, {"cmdOK", QRect(283, 175, 84, 23)},
-        {"cmdSysInfo", QRect(284, 205, 83, 23)},   {"Line1(0)", QRect(7, 152, 371, 2)},
+        {"cmdSysInfo", QRect(284, 205, 83, 23)},    {"Line1(0)", QRect(7, 152, 371, 2)},
         {"Line1(1)", QRect(8, 152, 371, 1)},
     };
     for (const auto& [name, place] : places) {
@@ -531,8 +536,8 @@ TEST_F(AboutBesideMainTest, WhileTheBoxIsOpenTheMainWindowTakesNoKeysAndTheConve
     ASSERT_FALSE(main->isEnabled());
 
     // The menu keys of the disabled main window do nothing.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                    QKeySequence(Qt::Key_F1)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::Key_F1)}) {
         QTest::keyClick(main.get(), key[0].key(), key[0].keyboardModifiers());
         QTest::keyClick(box, key[0].key(), key[0].keyboardModifiers());
     }

@@ -44,8 +44,8 @@ TEST(Startup, PlatformsOfADisplayServerNeedADisplayNamed)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MissingDisplay(c.platforms, c.display, c.wayland), c.refused ? none : QString())
-            << "platforms \"" << c.platforms << "\", DISPLAY \"" << c.display << "\", WAYLAND_DISPLAY \""
-            << c.wayland << '"';
+            << "platforms \"" << c.platforms << "\", DISPLAY \"" << c.display << "\", WAYLAND_DISPLAY \"" << c.wayland
+            << '"';
     }
 }
 
@@ -70,8 +70,13 @@ TEST(Startup, WithoutDisplayTheProgramEndsWithOneLineAndStatusOne)
         QString display;       // DISPLAY, or empty: not set
         QString line;
     } cases[] = {
-        {"xcb chosen", "xcb", {}, QStringLiteral("Olvanta needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set\n")},
-        {"platform left to the toolkit", nullptr, {},
+        {"xcb chosen",
+         "xcb",
+         {},
+         QStringLiteral("Olvanta needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set\n")},
+        {"platform left to the toolkit",
+         nullptr,
+         {},
          QStringLiteral("Olvanta needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set\n")},
         {"display that does not answer", "xcb", silent,
          QStringLiteral("Olvanta needs a graphical display: could not connect to display %1\n").arg(silent)},

@@ -82,8 +82,7 @@ TEST_F(WindowTraitsTest, AFixedWindowOpenedOverAMaximisedOneIsNotMaximised)
 
 TEST_F(WindowTraitsTest, IconsOfItsOwnOrNone)
 {
-    QMdiSubWindow* own =
-        open({.icon = WindowTraits::Icon::Own, .iconPath = ":/olvanta/jobs.png"});
+    QMdiSubWindow* own = open({.icon = WindowTraits::Icon::Own, .iconPath = ":/olvanta/jobs.png"});
     ASSERT_NE(own, nullptr);
     EXPECT_FALSE(own->windowIcon().isNull());
     EXPECT_NE(own->windowIcon().cacheKey(), main->windowIcon().cacheKey());

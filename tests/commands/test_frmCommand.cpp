@@ -26,9 +26,15 @@ using test::kRed;
 namespace {
 
 constexpr uint32_t kBase = 0x64A94;
-uint32_t At(int record, int byte) { return kBase + 25u * uint32_t(record) + uint32_t(byte); }
+uint32_t At(int record, int byte)
+{
+    return kBase + 25u * uint32_t(record) + uint32_t(byte);
+}
 
-QString Hex4(int value) { return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
+QString Hex4(int value)
+{
+    return QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
 
 class JobCommandEditor : public test::EditorWindowTest<frmCommand> {
 protected:
@@ -97,14 +103,14 @@ TEST_F(JobCommandEditor, ControlsStandAtTheirPlacesInTheirFonts)
 {
     open();
     expectPlaces({
-        {"cbJobCmd", {120, 120, 3615, 330}},        {"lblByteNum(0)", {120, 600, 1695, 255}},
-        {"lblByteNum(2)", {120, 1320, 1695, 255}},  {"lblByteNum(3)", {120, 1680, 1695, 255}},
-        {"lblGSCode(0)", {2040, 600, 1095, 255}},   {"tbJobByte(0)", {3120, 600, 615, 285}},
-        {"lblGSCode(13)", {2040, 5280, 1095, 255}}, {"tbJobByte(13)", {3120, 5280, 615, 285}},
-        {"lblGSCode(14)", {6720, 1680, 1095, 255}}, {"tbJobByte(14)", {7800, 1680, 615, 285}},
-        {"lblGSCode(24)", {6720, 5280, 1095, 255}}, {"tbJobByte(24)", {7800, 5280, 615, 285}},
-        {"cbBA00Flags(0)", {3840, 600, 615, 255}},  {"cbBA01Flags(3)", {6000, 960, 615, 255}},
-        {"cbBA02Flags(7)", {8880, 1320, 615, 255}}, {"cboAbility(3)", {3840, 1680, 2655, 330}},
+        {"cbJobCmd", {120, 120, 3615, 330}},         {"lblByteNum(0)", {120, 600, 1695, 255}},
+        {"lblByteNum(2)", {120, 1320, 1695, 255}},   {"lblByteNum(3)", {120, 1680, 1695, 255}},
+        {"lblGSCode(0)", {2040, 600, 1095, 255}},    {"tbJobByte(0)", {3120, 600, 615, 285}},
+        {"lblGSCode(13)", {2040, 5280, 1095, 255}},  {"tbJobByte(13)", {3120, 5280, 615, 285}},
+        {"lblGSCode(14)", {6720, 1680, 1095, 255}},  {"tbJobByte(14)", {7800, 1680, 615, 285}},
+        {"lblGSCode(24)", {6720, 5280, 1095, 255}},  {"tbJobByte(24)", {7800, 5280, 615, 285}},
+        {"cbBA00Flags(0)", {3840, 600, 615, 255}},   {"cbBA01Flags(3)", {6000, 960, 615, 255}},
+        {"cbBA02Flags(7)", {8880, 1320, 615, 255}},  {"cboAbility(3)", {3840, 1680, 2655, 330}},
         {"cboAbility(13)", {3840, 5280, 2655, 330}}, {"cboAbility(14)", {8520, 1680, 2655, 330}},
         {"cboAbility(24)", {8520, 5280, 2655, 330}}, {"cbCopy", {360, 2640, 1215, 495}},
         {"Label1", {120, 3240, 1695, 1215}},
@@ -168,8 +174,16 @@ TEST_F(JobCommandEditor, AChoiceSplitsTheIdIntoSlotByteAndHighBit)
         const char* highText;
     } cases[] = {
         {"1A5 into +03 of an empty record", {}, 3, 0x1A5, "00A5", "cbBA00Flags", 7, true, 0, "0080"},
-        {"A5 into +0C while +0C's bit is set", {{1, 0x40}, {12, 0x10}}, 12, 0xA5, "00A5", "cbBA01Flags", 6, false,
-         1, "0000"},
+        {"A5 into +0C while +0C's bit is set",
+         {{1, 0x40}, {12, 0x10}},
+         12,
+         0xA5,
+         "00A5",
+         "cbBA01Flags",
+         6,
+         false,
+         1,
+         "0000"},
         {"the other bits of +01 stay", {{1, 0xFF}, {12, 0x10}}, 12, 0xA5, "00A5", "cbBA01Flags", 6, false, 1, "00BF"},
         {"the n/a bits of +02 stay", {{2, 0x03}}, 19, 0x123, "0023", "cbBA02Flags", 7, true, 2, "0083"},
         {"1FD into +18, the last id", {}, 24, 0x1FD, "00FD", "cbBA02Flags", 2, true, 2, "0004"},
@@ -270,21 +284,17 @@ TEST_F(JobCommandEditor, TypedReadingsOutsideTheListShowNoItemAndChangeNothingEl
     const struct {
         const char* typed;
         int row;
-        int position;     // afterwards
+        int position;      // afterwards
         const char* text;  // of the slot's box afterwards
         bool ticked;       // the slot's high-bit box afterwards
         const char* row0;
     } cases[] = {
         {"FFFF", 4, -1, "FFFF", false, "80"},  // -1 with the box clear
-        {"1FE", 4, -1, "1FE", false, "80"},
-        {"1FF", 4, -1, "1FF", false, "80"},
-        {"8000", 4, -1, "8000", false, "80"},
-        {"FEFF", 3, -1, "FEFF", true, "80"},  // -257 + 256
-        {"FE", 3, -1, "FE", true, "80"},      // 1FE through the high bit
-        {"FF00", 3, 0, "0000", false, "0000"},
-        {"FFFF", 3, 0xFF, "00FF", false, "0000"},
-        {"FF10", 3, 0x10, "0010", false, "0000"},
-        {"FF05", 3, 5, "FF05", true, "80"},  // the list stands at 5 already
+        {"1FE", 4, -1, "1FE", false, "80"},       {"1FF", 4, -1, "1FF", false, "80"},
+        {"8000", 4, -1, "8000", false, "80"},     {"FEFF", 3, -1, "FEFF", true, "80"},  // -257 + 256
+        {"FE", 3, -1, "FE", true, "80"},                                                // 1FE through the high bit
+        {"FF00", 3, 0, "0000", false, "0000"},    {"FFFF", 3, 0xFF, "00FF", false, "0000"},
+        {"FF10", 3, 0x10, "0010", false, "0000"}, {"FF05", 3, 5, "FF05", true, "80"},  // the list stands at 5 already
         {"1FD", 4, 0x1FD, "00FD", true, "00C0"},
     };
     test::MemoryImage image;
@@ -333,13 +343,13 @@ TEST_F(JobCommandEditor, LoadedIds1FEAnd1FFShowNoItem)
 TEST_F(JobCommandEditor, CopyRefreshesTheFocusedSlotFirstAndFollowsRowOrder)
 {
     open();
-    choose(slot(14), 0x31);            // right column, first row
-    typeAndLeave(13, QStringLiteral("7")); // left column, last row
-    typeInto(24, QStringLiteral("1A5"));   // still in the box when Copy is pressed
+    choose(slot(14), 0x31);                 // right column, first row
+    typeAndLeave(13, QStringLiteral("7"));  // left column, last row
+    typeInto(24, QStringLiteral("1A5"));    // still in the box when Copy is pressed
     EXPECT_EQ(copied(), "30064A96 0004\r\n"
-                      "30064AA1 0007\r\n"
-                      "30064AA2 0031\r\n"
-                      "30064AAC 00A5\r\n");
+                        "30064AA1 0007\r\n"
+                        "30064AA2 0031\r\n"
+                        "30064AAC 00A5\r\n");
     EXPECT_EQ(slot(24)->currentIndex(), 0x1A5);
     EXPECT_EQ(slot(13)->currentIndex(), 7);
 }

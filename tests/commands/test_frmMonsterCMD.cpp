@@ -19,7 +19,10 @@ using test::kRed;
 namespace {
 
 constexpr uint32_t kBase = 0x65BC4;
-uint32_t At(int record, int byte) { return kBase + 5u * uint32_t(record) + uint32_t(byte); }
+uint32_t At(int record, int byte)
+{
+    return kBase + 5u * uint32_t(record) + uint32_t(byte);
+}
 
 class MonsterCommandEditor : public test::EditorWindowTest<frmMonsterCMD> {
 protected:
@@ -30,7 +33,7 @@ TEST_F(MonsterCommandEditor, OpensOnTheChocoboWithEveryRowBlack)
 {
     test::UiCapture ui;
     test::MemoryImage image;
-    image.set(At(0, 0), {0x9F, 0x25, 0x26, 0x27, 0xFF});  // +01 is 125, +04 is 1FF
+    image.set(At(0, 0), {0x9F, 0x25, 0x26, 0x27, 0xFF});   // +01 is 125, +04 is 1FF
     image.set(At(48, 0), {0x77, 0x66, 0x55, 0x44, 0x33});  // after the last entry
     open(image);
 
@@ -73,14 +76,22 @@ TEST_F(MonsterCommandEditor, ControlsStandAtTheirPlacesInTheWindowsFontAndTheirC
 {
     open();
     expectPlaces({
-        {"cbJobCmd", {120, 120, 3615, 315}},       {"lblByteNum(0)", {120, 600, 1695, 255}},
-        {"lblByteNum(3)", {120, 1200, 1695, 255}}, {"lblGSCode(0)", {2040, 600, 1095, 255}},
-        {"tbJobByte(0)", {3120, 600, 615, 285}},   {"lblGSCode(1)", {2040, 1200, 1095, 255}},
-        {"tbJobByte(4)", {3120, 2280, 615, 285}},  {"cbBA00Flags(0)", {3840, 600, 615, 255}},
-        {"cbBA00Flags(3)", {6000, 600, 615, 255}}, {"cbBA00Flags(4)", {3840, 840, 615, 255}},
-        {"cbBA00Flags(7)", {6000, 840, 615, 255}}, {"cboAbility(1)", {3840, 1200, 2655, 315}},
-        {"cboAbility(4)", {3840, 2280, 2655, 315}}, {"Label2", {3840, 2760, 2655, 255}},
-        {"cbCopy", {360, 1680, 1215, 495}},        {"Label1", {120, 2280, 1695, 1215}},
+        {"cbJobCmd", {120, 120, 3615, 315}},
+        {"lblByteNum(0)", {120, 600, 1695, 255}},
+        {"lblByteNum(3)", {120, 1200, 1695, 255}},
+        {"lblGSCode(0)", {2040, 600, 1095, 255}},
+        {"tbJobByte(0)", {3120, 600, 615, 285}},
+        {"lblGSCode(1)", {2040, 1200, 1095, 255}},
+        {"tbJobByte(4)", {3120, 2280, 615, 285}},
+        {"cbBA00Flags(0)", {3840, 600, 615, 255}},
+        {"cbBA00Flags(3)", {6000, 600, 615, 255}},
+        {"cbBA00Flags(4)", {3840, 840, 615, 255}},
+        {"cbBA00Flags(7)", {6000, 840, 615, 255}},
+        {"cboAbility(1)", {3840, 1200, 2655, 315}},
+        {"cboAbility(4)", {3840, 2280, 2655, 315}},
+        {"Label2", {3840, 2760, 2655, 255}},
+        {"cbCopy", {360, 1680, 1215, 495}},
+        {"Label1", {120, 2280, 1695, 1215}},
     });
     EXPECT_EQ(find<QLabel>(QStringLiteral("lblByteNum(0)"))->text(), "BA+00 - Hi/Lo 01-04");
     EXPECT_EQ(find<QLabel>(QStringLiteral("lblByteNum(3)"))->text(), "BA+01-04 - Abilities");

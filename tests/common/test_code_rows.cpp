@@ -42,12 +42,11 @@ public:
         for (int r = 0; r < int(records.size()); ++r)
             entries->addItem(QStringLiteral("entry %1").arg(r));
 
-        rows = new CodeRows(this, {"lblCodePrefix", "tbValue", true, [this] { return entries->currentIndex(); },
-                                   [this](int row, int entry) { return m_table.at(row, entry); },
-                                   [](int row, int entry) {
-                                       return AddressText(kByteWrite, 0x61000u + uint32_t(entry * 3 + row));
-                                   },
-                                   [this](int row) { UpdateInfo(row); }});
+        rows = new CodeRows(
+            this, {"lblCodePrefix", "tbValue", true, [this] { return entries->currentIndex(); },
+                   [this](int row, int entry) { return m_table.at(row, entry); },
+                   [](int row, int entry) { return AddressText(kByteWrite, 0x61000u + uint32_t(entry * 3 + row)); },
+                   [this](int row) { UpdateInfo(row); }});
         for (int row = 0; row < 3; ++row)
             rows->addRow(TwipRect(600, 600 + 360 * row, 975, 255), TwipRect(1700, 600 + 360 * row, 615, 285),
                          QStringLiteral("30061000"), QStringLiteral("xxxx"));
@@ -127,9 +126,8 @@ TEST(HexReading, PassesOverBlanksAndStopsAtTheFirstOtherCharacter)
         const char* text;
         int expected;
     } cases[] = {
-        {"1G", 1},    {"ff", 255},     {"G1", 0},       {"", 0},       {"8000", -32768},
-        {"FFFF", -1}, {"1 2", 0x12},   {" F", 15},      {"7FFF", 32767}, {"00ff", 255},
-        {"  ", 0},    {"-1", 0},       {"1FF", 0x1FF},  {"a b", 0xAB},
+        {"1G", 1},  {"ff", 255},     {"G1", 0},     {"", 0},   {"8000", -32768}, {"FFFF", -1},   {"1 2", 0x12},
+        {" F", 15}, {"7FFF", 32767}, {"00ff", 255}, {"  ", 0}, {"-1", 0},        {"1FF", 0x1FF}, {"a b", 0xAB},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HexReading(QString::fromLatin1(c.text)), c.expected) << '"' << c.text << '"';

@@ -11,11 +11,9 @@ TEST(ZeroPad, PadsInFrontAndNeverCuts)
         int width;
         const char* expected;
     } cases[] = {
-        {"FF", 4, "00FF"},     {"", 4, "0000"},
-        {"1FF", 4, "01FF"},    {"12345", 4, "12345"},
-        {"ff", 4, "00ff"},     {"ABC", 0, "ABC"},
-        {"ABC", -3, "ABC"},    {"11111", 8, "00011111"},
-        {"000111111111", 8, "000111111111"},
+        {"FF", 4, "00FF"},     {"", 4, "0000"},          {"1FF", 4, "01FF"},
+        {"12345", 4, "12345"}, {"ff", 4, "00ff"},        {"ABC", 0, "ABC"},
+        {"ABC", -3, "ABC"},    {"11111", 8, "00011111"}, {"000111111111", 8, "000111111111"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZeroPad(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected))
@@ -38,9 +36,8 @@ TEST(Hex2Bin, FourDigitsPerHexDigitOtherCharactersSkipped)
         const char* text;
         const char* expected;
     } cases[] = {
-        {"1F", "00011111"}, {"1f", "00011111"}, {"FF", "11111111"},
-        {"100", "000100000000"}, {"0", "0000"}, {"", ""},
-        {"G1", "0001"}, {"-A", "1010"}, {"9aB", "100110101011"},
+        {"1F", "00011111"}, {"1f", "00011111"}, {"FF", "11111111"}, {"100", "000100000000"}, {"0", "0000"},
+        {"", ""},           {"G1", "0001"},     {"-A", "1010"},     {"9aB", "100110101011"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Hex2Bin(QString::fromLatin1(c.text)), QString::fromLatin1(c.expected)) << c.text;

@@ -53,8 +53,7 @@ const EditorDesign& Design()
         d.rows.push_back({1320, 0, {}, kTwoLines});
         ListDesign shown{{"cboShown", 1}, 8520, 2000, 315, &Items()};
         shown.writes = false;
-        d.rows.push_back({600, 1, {{"lblWide"}, "Wrapped caption over two lines", 4800, 900, 600, 1800, true},
-                          shown});
+        d.rows.push_back({600, 1, {{"lblWide"}, "Wrapped caption over two lines", 4800, 900, 600, 1800, true}, shown});
         return d;
     }();
     return design;

@@ -20,9 +20,8 @@ using olv::test::UiCapture;
 using olv::test::WorkDir;
 
 namespace {
-const TableRegion kAll[] = {regions::AbilityCommon, regions::AbilityDetail, regions::Jobs,
-                            regions::Items,         regions::Weapons,       regions::JobCommands,
-                            regions::MonsterCommands};
+const TableRegion kAll[] = {regions::AbilityCommon, regions::AbilityDetail, regions::Jobs,           regions::Items,
+                            regions::Weapons,       regions::JobCommands,   regions::MonsterCommands};
 }
 
 TEST(MemoryImage, RegionsAsLaidOut)
@@ -56,8 +55,8 @@ TEST(MemoryImage, ByteLayoutsShiftByOneInTheAbilityTables)
     WorkDir dir;
     MemoryImage image;
     image.set(0x5FBF0 + 14 * 1, {0x12, 0x34}).set(0x5FBF0 + 14 * 1 + 13, 0xAB);
-    image.set(0x5EBF8, 0x77);                    // ability id 1 in the common table
-    image.set(0x64A94 + 25 * 175 + 24, 0xFE);    // last job-command byte
+    image.set(0x5EBF8, 0x77);                  // ability id 1 in the common table
+    image.set(0x64A94 + 25 * 175 + 24, 0xFE);  // last job-command byte
     image.write();
 
     const ValueTable detail = LoadTable(regions::AbilityDetail);
@@ -85,11 +84,11 @@ TEST(MemoryImage, JobWordsAreLittleEndianAndLastThreeBytesDropped)
     EXPECT_EQ(jobs.at(3, 0), 65535);
     EXPECT_EQ(jobs.at(4, 0), 32768);
     EXPECT_EQ(jobs.at(5, 0), 0x1234);
-    EXPECT_EQ(jobs.at(6, 0), 0x09);    // byte 9
-    EXPECT_EQ(jobs.at(41, 0), 0x44);   // byte 44
+    EXPECT_EQ(jobs.at(6, 0), 0x09);   // byte 9
+    EXPECT_EQ(jobs.at(41, 0), 0x44);  // byte 44
     for (int f : {0, 42, 43, 44, 45})
         EXPECT_EQ(jobs.at(f, 0), 0) << "field " << f;
-    EXPECT_EQ(jobs.at(1, 1), 0x99);    // the next record starts at byte 48
+    EXPECT_EQ(jobs.at(1, 1), 0x99);  // the next record starts at byte 48
 }
 
 TEST(MemoryImage, OverlappingRegionsSeeTheSameBytes)

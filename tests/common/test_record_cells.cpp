@@ -12,8 +12,8 @@ TEST(RecordCells, ByteTablesHaveOneCellPerByte)
         const TableRegion& region;
         int cells;
         int shift;
-    } tables[] = {{regions::AbilityCommon, 8, 1},  {regions::AbilityDetail, 14, 1}, {regions::Items, 12, 0},
-                  {regions::Weapons, 8, 0},        {regions::JobCommands, 25, 0},   {regions::MonsterCommands, 5, 0}};
+    } tables[] = {{regions::AbilityCommon, 8, 1}, {regions::AbilityDetail, 14, 1}, {regions::Items, 12, 0},
+                  {regions::Weapons, 8, 0},       {regions::JobCommands, 25, 0},   {regions::MonsterCommands, 5, 0}};
     for (const auto& t : tables) {
         ASSERT_EQ(t.region.cellCount(), t.cells);
         for (int k = 0; k < t.cells; ++k) {
@@ -33,8 +33,8 @@ TEST(RecordCells, JobRecordHasFourWordsAndThreeBytesNeverLoaded)
     const struct {
         int row, offset, size, field;
         bool loaded;
-    } cases[] = {{0, 0, 1, 1, true},   {1, 1, 2, 2, true},   {2, 3, 2, 3, true},   {3, 5, 2, 4, true},
-                 {4, 7, 2, 5, true},   {5, 9, 1, 6, true},   {21, 25, 1, 22, true}, {40, 44, 1, 41, true},
+    } cases[] = {{0, 0, 1, 1, true},     {1, 1, 2, 2, true},     {2, 3, 2, 3, true},    {3, 5, 2, 4, true},
+                 {4, 7, 2, 5, true},     {5, 9, 1, 6, true},     {21, 25, 1, 22, true}, {40, 44, 1, 41, true},
                  {41, 45, 1, 42, false}, {42, 46, 1, 43, false}, {43, 47, 1, 44, false}};
     for (const auto& c : cases) {
         const RecordCell cell = jobs.cell(c.row);

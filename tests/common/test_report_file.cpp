@@ -61,8 +61,8 @@ struct ReportFile : ::testing::Test {
 
     QStringList entries(const QString& folder = QString()) const
     {
-        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        return QDir(path(folder))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
     void write(const QString& name, const QByteArray& bytes) const
     {
@@ -96,13 +96,15 @@ TEST_F(ReportFile, NameThatIsNoRegularFileIsLeftAsItIs)
         mode_t kind;
         const char* reason;
     } cases[] = {
-        {"fifo", nullptr, [](const ReportFile& t, const QString& n) { ASSERT_EQ(::mkfifo(t.native(n).constData(), 0644), 0); },
-         S_IFIFO, "not a regular file"},
+        {"fifo", nullptr,
+         [](const ReportFile& t, const QString& n) { ASSERT_EQ(::mkfifo(t.native(n).constData(), 0644), 0); }, S_IFIFO,
+         "not a regular file"},
         {"link to a fifo", "pipe",
          [](const ReportFile& t, const QString& n) { ASSERT_EQ(::mkfifo(t.native(n).constData(), 0644), 0); }, S_IFIFO,
          "not a regular file"},
-        {"link to a folder", "folder", [](const ReportFile& t, const QString& n) { ASSERT_TRUE(QDir(t.dir.path()).mkdir(n)); },
-         S_IFDIR, "Is a directory"},
+        {"link to a folder", "folder",
+         [](const ReportFile& t, const QString& n) { ASSERT_TRUE(QDir(t.dir.path()).mkdir(n)); }, S_IFDIR,
+         "Is a directory"},
         {"link to a socket", "socket",
          [](const ReportFile& t, const QString& n) {
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

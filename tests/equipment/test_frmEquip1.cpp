@@ -19,7 +19,10 @@ using namespace olv;
 namespace {
 
 constexpr uint32_t kItem0 = 0x62EB8;
-uint32_t ItemAddress(int item, int row = 0) { return kItem0 + 12u * uint32_t(item) + uint32_t(row); }
+uint32_t ItemAddress(int item, int row = 0)
+{
+    return kItem0 + 12u * uint32_t(item) + uint32_t(row);
+}
 
 class Equip1Test : public test::EditorWindowTest<frmEquip1> {
 protected:
@@ -73,12 +76,18 @@ TEST_F(Equip1Test, ControlsStandAtTheirPlacesWithoutToolTipsOrButtons)
         const char* text;
         int row;
     } captions[] = {
-        {"Label2", "BA+00: Palette", 0},         {"Label3", "BA+01: Graphic", 1},
-        {"Label4", "BA+02: WP/EV", 2},           {"Label5", "BA+03: Eq Type Graphic", 3},
-        {"Label6", "BA+04: Identification #", 4}, {"Label7", "BA+05: Equipment Type", 5},
-        {"Label8", "BA+06: Unused", 6},          {"Label9", "BA+07: Enhancements", 7},
-        {"Label10", "BA+08: Price (low)", 8},    {"Label11", "BA+09: Price(high)", 9},
-        {"Label12", "BA+0A: Enemy usage", 10},   {"Label1", "BA+0B: Unused", 11},
+        {"Label2", "BA+00: Palette", 0},
+        {"Label3", "BA+01: Graphic", 1},
+        {"Label4", "BA+02: WP/EV", 2},
+        {"Label5", "BA+03: Eq Type Graphic", 3},
+        {"Label6", "BA+04: Identification #", 4},
+        {"Label7", "BA+05: Equipment Type", 5},
+        {"Label8", "BA+06: Unused", 6},
+        {"Label9", "BA+07: Enhancements", 7},
+        {"Label10", "BA+08: Price (low)", 8},
+        {"Label11", "BA+09: Price(high)", 9},
+        {"Label12", "BA+0A: Enemy usage", 10},
+        {"Label1", "BA+0B: Unused", 11},
     };
     for (const auto& c : captions) {
         QLabel* caption = find<QLabel>(QLatin1String(c.name));
@@ -141,8 +150,11 @@ TEST_F(Equip1Test, AddressLabelsFollowTheItem)
 {
     open();
     expectAddressLabels({
-        {0x00, 0, "30062EB8"}, {0x01, 0, "30062EC4"}, {0x80, 5, "300634BD"},
-        {0xFF, 0, "30063AAC"}, {0xFF, 11, "30063AB7"},
+        {0x00, 0, "30062EB8"},
+        {0x01, 0, "30062EC4"},
+        {0x80, 5, "300634BD"},
+        {0xFF, 0, "30063AAC"},
+        {0xFF, 11, "30063AB7"},
     });
 }
 
@@ -159,8 +171,8 @@ TEST_F(Equip1Test, TheTypeListShowsTheShownItemsTypeOrNone)
         int item;
         const char* shown;
     } cases[] = {
-        {1, "13 = Shield"}, {2, nullptr}, {3, "22 = Chemist item"}, {4, nullptr},
-        {5, "00 = ???"},    {6, "13 = Shield"}, {7, nullptr}, {0, "05 = Katana"},
+        {1, "13 = Shield"}, {2, nullptr}, {3, "22 = Chemist item"}, {4, nullptr}, {5, "00 = ???"},
+        {6, "13 = Shield"}, {7, nullptr}, {0, "05 = Katana"},
     };
     for (const auto& c : cases) {
         chooseEntry(c.item);
@@ -207,14 +219,8 @@ TEST_F(Equip1Test, TypingMarksTheRowChangedAndMovesNothingElse)
         bool red;
     } cases[] = {
         {2, "00ff", true},  // the comparison is case-sensitive
-        {2, "00FF", false},
-        {2, "FF", true},
-        {2, "", true},
-        {5, "5", true},
-        {5, "0013", true},
-        {5, "0005", false},
-        {11, "G1", true},
-        {11, "0000", false},
+        {2, "00FF", false}, {2, "FF", true},    {2, "", true},    {5, "5", true},
+        {5, "0013", true},  {5, "0005", false}, {11, "G1", true}, {11, "0000", false},
     };
     for (const auto& c : cases) {
         const std::vector<QString> before = texts();
@@ -266,7 +272,8 @@ TEST_F(Equip1Test, ResizingAndMaximisingMoveAndResizeNoControl)
         design.push_back(c->geometry());
     auto unmoved = [&](const char* when) {
         for (qsizetype i = 0; i < controls.size(); ++i)
-            EXPECT_EQ(controls[i]->geometry(), design[size_t(i)]) << when << ": " << controls[i]->objectName().toStdString();
+            EXPECT_EQ(controls[i]->geometry(), design[size_t(i)])
+                << when << ": " << controls[i]->objectName().toStdString();
     };
 
     const QSize designSize = sub->size();

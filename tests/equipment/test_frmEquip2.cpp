@@ -19,7 +19,10 @@ using namespace olv;
 namespace {
 
 constexpr uint32_t kWeapon0 = 0x63AB8;
-uint32_t WeaponAddress(int weapon, int row = 0) { return kWeapon0 + 8u * uint32_t(weapon) + uint32_t(row); }
+uint32_t WeaponAddress(int weapon, int row = 0)
+{
+    return kWeapon0 + 8u * uint32_t(weapon) + uint32_t(row);
+}
 
 class Equip2Test : public test::EditorWindowTest<frmEquip2> {
 protected:
@@ -106,14 +109,14 @@ TEST_F(Equip2Test, RowsAndFlagBoxesStandAtTheirPlacesWithTheirCaptions)
         int width;
         int top;
     } boxes[] = {
-        {"cbFlags1", 0, "2-hands only", 4080, 1215, 960},  {"cbFlags1", 1, "?? (2)", 5400, 735, 960},
-        {"cbFlags1", 2, "2 Hands OK", 6120, 1335, 960},    {"cbFlags1", 3, "2 Swords OK", 7320, 1335, 960},
+        {"cbFlags1", 0, "2-hands only", 4080, 1215, 960},   {"cbFlags1", 1, "?? (2)", 5400, 735, 960},
+        {"cbFlags1", 2, "2 Hands OK", 6120, 1335, 960},     {"cbFlags1", 3, "2 Swords OK", 7320, 1335, 960},
         {"cbFlags1", 4, "Arc trajectory", 8640, 1335, 960}, {"cbFlags1", 5, "LOS", 9960, 975, 960},
-        {"cbFlags1", 6, "Lunging", 10680, 975, 960},       {"cbFlags1", 7, "Striking", 11640, 975, 960},
-        {"cbElement", 0, "Dark", 4080, 735, 2760},         {"cbElement", 1, "Holy", 4800, 615, 2760},
-        {"cbElement", 2, "Water", 5520, 735, 2760},        {"cbElement", 3, "Earth", 6360, 735, 2760},
-        {"cbElement", 4, "Wind", 7080, 735, 2760},         {"cbElement", 5, "Ice", 7800, 615, 2760},
-        {"cbElement", 6, "Bolt", 8400, 615, 2760},         {"cbElement", 7, "Fire", 9000, 615, 2760},
+        {"cbFlags1", 6, "Lunging", 10680, 975, 960},        {"cbFlags1", 7, "Striking", 11640, 975, 960},
+        {"cbElement", 0, "Dark", 4080, 735, 2760},          {"cbElement", 1, "Holy", 4800, 615, 2760},
+        {"cbElement", 2, "Water", 5520, 735, 2760},         {"cbElement", 3, "Earth", 6360, 735, 2760},
+        {"cbElement", 4, "Wind", 7080, 735, 2760},          {"cbElement", 5, "Ice", 7800, 615, 2760},
+        {"cbElement", 6, "Bolt", 8400, 615, 2760},          {"cbElement", 7, "Fire", 9000, 615, 2760},
     };
     for (const auto& b : boxes) {
         QCheckBox* box = flag(b.name, b.k);
@@ -148,8 +151,11 @@ TEST_F(Equip2Test, AddressLabelsFollowTheWeapon)
 {
     open();
     expectAddressLabels({
-        {0x00, 0, "30063AB8"}, {0x01, 0, "30063AC0"}, {0x7F, 0, "30063EB0"},
-        {0x7F, 1, "30063EB1"}, {0x7F, 7, "30063EB7"},
+        {0x00, 0, "30063AB8"},
+        {0x01, 0, "30063AC0"},
+        {0x7F, 0, "30063EB0"},
+        {0x7F, 1, "30063EB1"},
+        {0x7F, 7, "30063EB7"},
     });
 }
 
@@ -217,12 +223,10 @@ TEST_F(Equip2Test, AClickWritesTheRowsByteIntoItsValueBox)
         const char* text;
         bool red;
     } steps[] = {
-        {"cbElement", 7, 6, "0080", true},  // "Fire" on
+        {"cbElement", 7, 6, "0080", true},   // "Fire" on
         {"cbElement", 7, 6, "0000", false},  // and off again
-        {"cbFlags1", 0, 1, "0001", true},
-        {"cbFlags1", 7, 1, "0081", true},
-        {"cbFlags1", 0, 1, "0080", true},
-        {"cbFlags1", 7, 1, "0000", false},
+        {"cbFlags1", 0, 1, "0001", true},   {"cbFlags1", 7, 1, "0081", true},
+        {"cbFlags1", 0, 1, "0080", true},   {"cbFlags1", 7, 1, "0000", false},
     };
     for (const auto& s : steps) {
         click(flag(s.name, s.k));

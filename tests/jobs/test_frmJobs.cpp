@@ -21,7 +21,10 @@ namespace {
 
 using namespace test;
 
-constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
+constexpr uint32_t Record(int job)
+{
+    return 0x610B8 + 48 * uint32_t(job);
+}
 
 // Job 4A: command 05, innate abilities 01A6, 01FD, 0000 and 0123 (which the
 // list cannot show), equipment 00 00 10 FF, a status byte and non-zero
@@ -43,12 +46,11 @@ struct FlagArray {
     int row;
 };
 const FlagArray kFlagArrays[] = {
-    {"cbEquip1", 5},        {"cbEquip2", 6},        {"cbEquip3", 7},        {"cbEquip4", 8},
-    {"cbPermStat1", 22},    {"cbPermStat2", 23},    {"cbPermStat3", 24},    {"cbPermStat4", 25},
-    {"cbPermStat5", 26},    {"cbImmuneStat1", 27},  {"cbImmuneStat2", 28},  {"cbImmuneStat3", 29},
-    {"cbImmuneStat4", 30},  {"cbImmuneStat5", 31},  {"cbInitStat1", 32},    {"cbInitStat2", 33},
-    {"cbInitStat3", 34},    {"cbInitStat4", 35},    {"cbInitStat5", 36},    {"cbAbsorbElement", 37},
-    {"cbNullElement", 38},  {"cbHalfElement", 39},  {"cbWeakElement", 40},
+    {"cbEquip1", 5},       {"cbEquip2", 6},       {"cbEquip3", 7},       {"cbEquip4", 8},       {"cbPermStat1", 22},
+    {"cbPermStat2", 23},   {"cbPermStat3", 24},   {"cbPermStat4", 25},   {"cbPermStat5", 26},   {"cbImmuneStat1", 27},
+    {"cbImmuneStat2", 28}, {"cbImmuneStat3", 29}, {"cbImmuneStat4", 30}, {"cbImmuneStat5", 31}, {"cbInitStat1", 32},
+    {"cbInitStat2", 33},   {"cbInitStat3", 34},   {"cbInitStat4", 35},   {"cbInitStat5", 36},   {"cbAbsorbElement", 37},
+    {"cbNullElement", 38}, {"cbHalfElement", 39}, {"cbWeakElement", 40},
 };
 
 class JobEditor : public test::EditorWindowTest<frmJobs> {
@@ -69,13 +71,11 @@ TEST_F(JobEditor, OpensOnSquireWithItsLoadedValues)
         const char* text;
         const char* companion;
     } rows[] = {
-        {0, "30061E98", "0005", "item 5"},   {1, "80061E99", "01A6", "item 1"},
-        {2, "80061E9B", "01FD", "item 88"},  {3, "80061E9D", "0000", "item 0"},
-        {4, "80061E9F", "0123", "item -1"},  {5, "30061EA1", "0000", "flags 00"},
-        {7, "30061EA3", "0010", "flags 10"}, {8, "30061EA4", "00FF", "flags FF"},
-        {9, "30061EA5", "000A", ""},         {22, "30061EB2", "0021", "flags 21"},
-        {40, "30061EC4", "0007", "flags 07"}, {41, "30061EC5", "0000", ""},
-        {42, "30061EC6", "0000", ""},        {43, "30061EC7", "0000", ""},
+        {0, "30061E98", "0005", "item 5"},    {1, "80061E99", "01A6", "item 1"},    {2, "80061E9B", "01FD", "item 88"},
+        {3, "80061E9D", "0000", "item 0"},    {4, "80061E9F", "0123", "item -1"},   {5, "30061EA1", "0000", "flags 00"},
+        {7, "30061EA3", "0010", "flags 10"},  {8, "30061EA4", "00FF", "flags FF"},  {9, "30061EA5", "000A", ""},
+        {22, "30061EB2", "0021", "flags 21"}, {40, "30061EC4", "0007", "flags 07"}, {41, "30061EC5", "0000", ""},
+        {42, "30061EC6", "0000", ""},         {43, "30061EC7", "0000", ""},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(label(r.row)->text(), QLatin1String(r.label)) << r.row;
@@ -111,27 +111,33 @@ TEST_F(JobEditor, ControlsStandAtTheirPlacesWithTheirTexts)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Job Codes"));
 
     expectFont({"lblGSCode(1)", "tbJobByte(1)", "lblGSCode(43)", "tbJobByte(30)"}, "Courier", 9.75);
-    expectFont({"lblByteNum(20)", "cbJobs", "cbJobCmd", "cboAbility(2)", "cbInitStat3(4)", "cbCopy", "Command1",
-                "Label1(14)"},
-               "Arial", 8.25);
+    expectFont(
+        {"lblByteNum(20)", "cbJobs", "cbJobCmd", "cboAbility(2)", "cbInitStat3(4)", "cbCopy", "Command1", "Label1(14)"},
+        "Arial", 8.25);
 
     const struct {
         const char* name;
         const char* text;
     } texts[] = {
-        {"lblByteNum(0)", "Byte 1 - Job Command"},         {"lblByteNum(4)", "Bytes 8/9 - Ability #4"},
-        {"lblByteNum(5)", "Bytes 10-13 - Equipment"},      {"lblByteNum(6)", "Byte 14 - HP Bonus"},
-        {"lblByteNum(18)", "Byte 26 - Evade"},             {"lblByteNum(19)", "Bytes 27-31 - Perm. Status"},
-        {"lblByteNum(20)", "Bytes 32-36 - Immune Status"}, {"lblByteNum(21)", "Bytes 37-41 - Initial Status"},
-        {"lblByteNum(22)", "Byte 42 - Absorb Element"},    {"lblByteNum(28)", "Byte 48 - Monster Graphic"},
-        {"Command1", "Make Report"},                       {"cbCopy", "Copy Codes"},
+        {"lblByteNum(0)", "Byte 1 - Job Command"},
+        {"lblByteNum(4)", "Bytes 8/9 - Ability #4"},
+        {"lblByteNum(5)", "Bytes 10-13 - Equipment"},
+        {"lblByteNum(6)", "Byte 14 - HP Bonus"},
+        {"lblByteNum(18)", "Byte 26 - Evade"},
+        {"lblByteNum(19)", "Bytes 27-31 - Perm. Status"},
+        {"lblByteNum(20)", "Bytes 32-36 - Immune Status"},
+        {"lblByteNum(21)", "Bytes 37-41 - Initial Status"},
+        {"lblByteNum(22)", "Byte 42 - Absorb Element"},
+        {"lblByteNum(28)", "Byte 48 - Monster Graphic"},
+        {"Command1", "Make Report"},
+        {"cbCopy", "Copy Codes"},
         {"Label1(14)", "This button copies the RED codes to the clipboard so you can paste them into a text file, "
                        "[pec] code editor, or whatever else"},
     };
     for (const auto& t : texts) {
         QWidget* w = find<QWidget>(QLatin1String(t.name));
-        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                      : qobject_cast<QPushButton*>(w)->text();
+        const QString text =
+            qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QPushButton*>(w)->text();
         EXPECT_EQ(text, QLatin1String(t.text)) << t.name;
     }
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblByteNum(29)")), nullptr);
@@ -324,9 +330,7 @@ const TypingCase kTypingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypingIntoARow, ::testing::ValuesIn(kTypingCases),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JobEditor, ChoosingAListItemWritesItsValue)
 {
@@ -381,12 +385,12 @@ TEST_F(JobEditor, CopyPutsChangedRowsInRowOrder)
 {
     EXPECT_EQ(copied(), QString()) << "nothing changed: an empty text";
 
-    typeAndLeave(41, QStringLiteral("11"));  // on screen above row 37
-    clickFlag("cbAbsorbElement", 7);         // row 37
-    chooseByKeys(innate(0), 1);                  // row 1: 01A7
+    typeAndLeave(41, QStringLiteral("11"));   // on screen above row 37
+    clickFlag("cbAbsorbElement", 7);          // row 37
+    chooseByKeys(innate(0), 1);               // row 1: 01A7
     typeAndLeave(2, QStringLiteral("01fd"));  // the list already shows it: kept as typed
-    clickFlag("cbInitStat5", 0);             // row 32 + 4
-    typeInto(43, QStringLiteral("3"));       // still in the box when Copy is pressed
+    clickFlag("cbInitStat5", 0);              // row 32 + 4
+    typeInto(43, QStringLiteral("3"));        // still in the box when Copy is pressed
 
     EXPECT_EQ(copied(), QStringLiteral("80061E99 01A7\r\n"
                                        "80061E9B 01fd\r\n"

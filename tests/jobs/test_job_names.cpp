@@ -71,12 +71,18 @@ TEST(JobNames, JobListTexts)
         int job;
         const char* text;
     } cases[] = {
-        {0x01, "01 - Squire (Ramza ch. 1)"},    {0x14, "14 - Cleric (Alma??\?)"},
-        {0x1C, "1C - Delita's Sis (Teta)"},     {0x2F, "2F - Divine Knight (Enemy Meliadoul)"},
-        {0x35, "35 - Chemist (??\?)"},           {0x4A, "4A - Squire"},
-        {0x5D, "5D - Mime"},                    {0x72, "72 - Revnant"},
-        {0x9A, "9A - Ultima Demon"},            {0x9C, "9C - Dagger"},
-        {0x9D, "9D - Mythril Knife"},           {0x9E, "9E - Blind Knife"},
+        {0x01, "01 - Squire (Ramza ch. 1)"},
+        {0x14, "14 - Cleric (Alma??\?)"},
+        {0x1C, "1C - Delita's Sis (Teta)"},
+        {0x2F, "2F - Divine Knight (Enemy Meliadoul)"},
+        {0x35, "35 - Chemist (??\?)"},
+        {0x4A, "4A - Squire"},
+        {0x5D, "5D - Mime"},
+        {0x72, "72 - Revnant"},
+        {0x9A, "9A - Ultima Demon"},
+        {0x9C, "9C - Dagger"},
+        {0x9D, "9D - Mythril Knife"},
+        {0x9E, "9E - Blind Knife"},
         {0x9F, "9F - Mage Masher"},
     };
     for (const auto& c : cases)
@@ -121,8 +127,16 @@ TEST(JobNames, CommandNameListTexts)
     // The 65 commands without a name: 18, 4D-58, 5A-66, 69-6A, 6D-6E,
     // 71-72, 75-76, 79-7A, 7F-85, 8A-9A and A5-A9.
     std::set<int> unnamed{0x18};
-    for (const auto& [from, to] : {std::pair{0x4D, 0x58}, {0x5A, 0x66}, {0x69, 0x6A}, {0x6D, 0x6E}, {0x71, 0x72},
-                                  {0x75, 0x76}, {0x79, 0x7A}, {0x7F, 0x85}, {0x8A, 0x9A}, {0xA5, 0xA9}})
+    for (const auto& [from, to] : {std::pair{0x4D, 0x58},
+                                   {0x5A, 0x66},
+                                   {0x69, 0x6A},
+                                   {0x6D, 0x6E},
+                                   {0x71, 0x72},
+                                   {0x75, 0x76},
+                                   {0x79, 0x7A},
+                                   {0x7F, 0x85},
+                                   {0x8A, 0x9A},
+                                   {0xA5, 0xA9}})
         for (int c = from; c <= to; ++c)
             unnamed.insert(c);
     ASSERT_EQ(unnamed.size(), 65u);
@@ -137,9 +151,12 @@ TEST(JobNames, ValueListDiffersFromTheNameListInSixRows)
         int position;
         const char* value;
     } differing[] = {
-        {0x2E, "2E Un-Truth (Malak)"}, {0x78, "78 All Magic (Adramelk's seoncary)"},
-        {0x86, "86 ????"},             {0x87, "87 ????"},
-        {0x88, "88 ????"},             {0x89, "89 ????"},
+        {0x2E, "2E Un-Truth (Malak)"},
+        {0x78, "78 All Magic (Adramelk's seoncary)"},
+        {0x86, "86 ????"},
+        {0x87, "87 ????"},
+        {0x88, "88 ????"},
+        {0x89, "89 ????"},
     };
     std::set<int> expected;
     for (const auto& d : differing) {

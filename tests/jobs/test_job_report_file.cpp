@@ -18,7 +18,10 @@ using test::ShowActive;
 using test::UiCapture;
 using test::WorkDir;
 
-constexpr uint32_t Record(int job) { return 0x610B8 + 48 * uint32_t(job); }
+constexpr uint32_t Record(int job)
+{
+    return 0x610B8 + 48 * uint32_t(job);
+}
 
 class MakeJobReport : public test::EditorWindowTest<frmJobs> {
 protected:

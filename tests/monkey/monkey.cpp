@@ -247,8 +247,7 @@ private:
     // (the click), then the item is chosen from the open list or with a key.
     // `atChoice` receives the list's position once it has the focus (the
     // click may have refreshed the row it follows), right before the choice.
-    QString choose(QComboBox* list, int count, QString& what, int& atChoice,
-                   const std::function<void()>& atFocus = {});
+    QString choose(QComboBox* list, int count, QString& what, int& atChoice, const std::function<void()>& atFocus = {});
 
     QString randomText(int length);
     QPoint middle(QWidget* w) const { return w->rect().center(); }
@@ -473,8 +472,7 @@ QString Session::checkNothingChanged(const std::vector<QString>& before, const s
     for (size_t i = 0; i < shown.size(); ++i) {
         if (companionsNow[i] == shown[i])
             continue;
-        const QString name =
-            i < m_lists.size() ? m_lists[i].profile.name : m_flags[i - m_lists.size()].profile.name;
+        const QString name = i < m_lists.size() ? m_lists[i].profile.name : m_flags[i - m_lists.size()].profile.name;
         return QStringLiteral("%1 moved %2 from %3 to %4").arg(what, name).arg(shown[i]).arg(companionsNow[i]);
     }
     return {};
@@ -716,8 +714,7 @@ QString Session::tick(QString& what)
     return {};
 }
 
-QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice,
-                        const std::function<void()>& atFocus)
+QString Session::choose(QComboBox* list, int count, QString& what, int& atChoice, const std::function<void()>& atFocus)
 {
     const uint64_t k = below(100);
     list->setFocus(Qt::MouseFocusReason);  // the click on the list
@@ -765,7 +762,7 @@ QString Session::chooseItem(QString& what)
     m_lastChoiceWritesNothing = !l.profile.writes && !m_p.refreshOnLeave;
     what = QStringLiteral("choose in %1 (at %2)").arg(l.profile.name).arg(l.list->currentIndex());
     int before = -1;
-    std::vector<QString> textsBefore;   // the value boxes as the choice finds them
+    std::vector<QString> textsBefore;  // the value boxes as the choice finds them
     std::array<bool, 8> bitsBefore{};  // the high-bit boxes then
     auto keep = [&] {
         textsBefore = texts();
@@ -893,8 +890,8 @@ QString Session::act(long index, bool trace)
     if (action != Action::Type && action != Action::ChooseEntry)
         if (QString f = checkProgramWrites(before, -1); !f.isEmpty())
             return f;
-    const bool writesNothing = (action == Action::Leave && !m_p.refreshOnLeave) ||
-                               (action == Action::ChooseItem && m_lastChoiceWritesNothing);
+    const bool writesNothing =
+        (action == Action::Leave && !m_p.refreshOnLeave) || (action == Action::ChooseItem && m_lastChoiceWritesNothing);
     if (writesNothing && texts() != before) {
         for (int row = 0; row < m_p.rows; ++row)
             if (m_boxes[size_t(row)]->text() != before[size_t(row)])

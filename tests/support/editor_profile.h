@@ -96,7 +96,7 @@ struct EditorProfile {
     int rows = 0;     // rows 0 .. rows - 1, in row order
     int entries = 0;  // entries the entry list offers
     QString entryList = QStringLiteral("cboAbility");
-    int firstEntry = 0;  // the entry the window opens on
+    int firstEntry = 0;                                   // the entry the window opens on
     QString boxName = QStringLiteral("tbValue");          // value boxes boxName(row)
     QString labelName = QStringLiteral("lblCodePrefix");  // address labels labelName(row)
 

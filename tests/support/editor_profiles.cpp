@@ -26,9 +26,9 @@ template <class Editor>
 void WithTable(EditorProfile& p, int recordsRead, int fieldShift)
 {
     p.create = [] { return new Editor; };
-    p.table = EditorProfile::Table{
-        recordsRead, [fieldShift](int row) { return row + fieldShift; },
-        [](QWidget* w) -> const ValueTable& { return static_cast<Editor*>(w)->valueTable(); }};
+    p.table =
+        EditorProfile::Table{recordsRead, [fieldShift](int row) { return row + fieldShift; },
+                             [](QWidget* w) -> const ValueTable& { return static_cast<Editor*>(w)->valueTable(); }};
 }
 
 std::vector<FlagProfile> AbilityFlagRows()
@@ -163,8 +163,8 @@ EditorProfile EquipmentEditor(const char* name, const char* menuAction, uint32_t
 EditorProfile ItemEditor()
 {
     EditorProfile p = EquipmentEditor("frmEquip1", "mnuEquip", 0x62EB8, 12, 256);
-    p.lists = {{QStringLiteral("cbEquipType(1)"), 5, {}, false,
-                [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
+    p.lists = {
+        {QStringLiteral("cbEquipType(1)"), 5, {}, false, [](int32_t loaded) { return loaded <= 0x22 ? loaded : -1; }}};
     WithTable<frmEquip1>(p, 257, 0);
     return p;
 }
@@ -208,8 +208,8 @@ QString CheckJobReport(QWidget* editor, const QByteArray& image, const QStringLi
                        const QStringList& captions)
 {
     const auto value = [&image](int job, int row) { return JobValue(image, row, job); };
-    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), TableReport(editor, "cbJobs", 160, 44, value, "0,"),
-                           messages, captions);
+    return CheckReportFile(QStringLiteral("FFTJOBS.CSV"), TableReport(editor, "cbJobs", 160, 44, value, "0,"), messages,
+                           captions);
 }
 
 EditorProfile JobEditor()
@@ -230,13 +230,12 @@ EditorProfile JobEditor()
     // position 0, else the ability id 1A5 + position.
     p.lists = {{QStringLiteral("cbJobCmd"), 0}};
     for (int i = 0; i < 4; ++i)
-        p.lists.push_back({ArrayName("cboAbility", i), i + 1, [](int position) {
-                               return Hex(position == 0 ? 0u : 0x1A5u + uint32_t(position), 4);
-                           }});
+        p.lists.push_back({ArrayName("cboAbility", i), i + 1,
+                           [](int position) { return Hex(position == 0 ? 0u : 0x1A5u + uint32_t(position), 4); }});
     const char* const flagRows[] = {
-        "cbEquip1",      "cbEquip2",      "cbEquip3",      "cbEquip4",      "cbPermStat1",   "cbPermStat2",
-        "cbPermStat3",   "cbPermStat4",   "cbPermStat5",   "cbImmuneStat1", "cbImmuneStat2", "cbImmuneStat3",
-        "cbImmuneStat4", "cbImmuneStat5", "cbInitStat1",   "cbInitStat2",   "cbInitStat3",   "cbInitStat4",
+        "cbEquip1",      "cbEquip2",        "cbEquip3",      "cbEquip4",      "cbPermStat1",   "cbPermStat2",
+        "cbPermStat3",   "cbPermStat4",     "cbPermStat5",   "cbImmuneStat1", "cbImmuneStat2", "cbImmuneStat3",
+        "cbImmuneStat4", "cbImmuneStat5",   "cbInitStat1",   "cbInitStat2",   "cbInitStat3",   "cbInitStat4",
         "cbInitStat5",   "cbAbsorbElement", "cbNullElement", "cbHalfElement", "cbWeakElement"};
     int row = 5;
     for (const char* name : flagRows) {
@@ -273,8 +272,11 @@ EditorProfile CommandEditor(const char* name, const char* menuAction, int highBi
     // Slot n keeps its ninth bit in bit 7 - n mod 8 of high-bit row n div 8.
     for (int n = 0; n < slotCount; ++n) {
         const int row = highBitRows + n;
-        p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row), row,
-                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); }, true, {},
+        p.lists.push_back({QStringLiteral("cboAbility(%1)").arg(row),
+                           row,
+                           [](int position) { return Hex(uint32_t(position) & 0xFFu, 4); },
+                           true,
+                           {},
                            ListProfile::HighBit{QLatin1String(names[n / 8]), 7 - n % 8}});
     }
     return p;

@@ -12,12 +12,9 @@ TEST(CharTable, ConversionsCountTheirSubstitutes)
         const char* codes;
         int substituted;
     } toCodes[] = {
-        {u"ab", "2425", 0},
-        {u"Z#1 ", "23FE01FA", 0},
-        {u"0", "FA", 1},
-        {u"a\U0001F600b", "24FA25", 1},  // one character of two units, one substitute
-        {u"\t\r\n", "FAFAFA", 3},
-        {u"", "", 0},
+        {u"ab", "2425", 0},       {u"Z#1 ", "23FE01FA", 0},
+        {u"0", "FA", 1},          {u"a\U0001F600b", "24FA25", 1},  // one character of two units, one substitute
+        {u"\t\r\n", "FAFAFA", 3}, {u"", "", 0},
     };
     for (const auto& c : toCodes) {
         int substituted = -1;

@@ -103,17 +103,11 @@ TEST(CharCodes, PairsAreReadByTheHexReading)
         const char* english;
         int beeps;
     } cases[] = {
-        {"2425", "ab", 0},
-        {"23FE01FA", "Z#1 ", 0},
-        {"3d", "z", 0},       // either case
-        {"0b", "B", 0},
-        {"1Z", "1", 0},       // up to the first character that is no digit
-        {" A", "A", 0},       // blanks are passed over
-        {"ZZ", "?", 1},       // no digit reads 0
-        {"00", "?", 1},
-        {"FF", "?", 1},
-        {"3E", "?", 1},
-        {"", "", 0},
+        {"2425", "ab", 0}, {"23FE01FA", "Z#1 ", 0}, {"3d", "z", 0},  // either case
+        {"0b", "B", 0},    {"1Z", "1", 0},                           // up to the first character that is no digit
+        {" A", "A", 0},                                              // blanks are passed over
+        {"ZZ", "?", 1},                                              // no digit reads 0
+        {"00", "?", 1},    {"FF", "?", 1},          {"3E", "?", 1}, {"", "", 0},
     };
     for (const auto& c : cases) {
         test::UiCapture ui;
