@@ -46,10 +46,6 @@ void SetUpApplication(mdiMain& main)
 
 void StartProgram(mdiMain& main)
 {
-    // The main window's load maximises it; asking for that before the first
-    // show maps it maximised at once, instead of mapping it at its restored
-    // size and then laying out and painting it a second time.
-    main.setWindowState(main.windowState() | Qt::WindowMaximized);
     main.show();
     main.showWindow(QStringLiteral("mnuAbil"));
 }
