@@ -58,9 +58,15 @@ public:
     explicit Workspace(QWidget* parent) : QMdiArea(parent)
     {
         setBackground(palette().brush(QPalette::Dark));
-        // A child window that stands out of the area can be scrolled into view.
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // A child window that stands out of the area can be scrolled into
+        // view, once the area has first been painted. At the start the main
+        // window is laid out at its restored size, narrower than the start
+        // editor, before the window system maximises it: a scroll bar shown
+        // for that moment is taken away again only after the first paint,
+        // and the viewport it gives back its room to repaints whole, the
+        // editor a second time with it.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
 protected:
@@ -69,7 +75,20 @@ protected:
         QMdiArea::paintEvent(event);
         QPainter painter(viewport());
         PaintBackground(painter, viewport()->size(), event->region());
+        if (!m_offersScrollBars) {
+            m_offersScrollBars = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                },
+                Qt::QueuedConnection);
+        }
     }
+
+private:
+    bool m_offersScrollBars = false;
 };
 
 // The title bar icon a window's traits give it.

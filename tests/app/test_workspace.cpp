@@ -44,8 +44,9 @@ TEST(Workspace, ChildWiderThanTheRestoredMainWindowCanBeScrolledIntoReach)
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(ShownPart(area, copy).size(), copy->size()) << "the button is in reach without scrolling";
 
+    // The workspace offers its scroll bars once it has been painted.
     QScrollBar* bar = area->horizontalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     QCoreApplication::processEvents();
     EXPECT_EQ(ShownPart(area, copy).size(), copy->size()) << "scrolled to the end, the button shows whole";
