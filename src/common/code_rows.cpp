@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QValidator>
+#include <algorithm>
 
 namespace olv {
 
@@ -26,6 +27,11 @@ namespace {
 class Printable : public QValidator {
 public:
     using QValidator::QValidator;
+    // Drops every character outside blank to "~", then keeps four at the
+    // most: what does not fit goes from the end of what was just put in
+    // (before the caret), as a box refuses typing when it is full. Both in
+    // one step, so that a pasted text keeps the printable characters that
+    // fit however many others stand before them.
     State validate(QString& input, int& pos) const override
     {
         qsizetype kept = 0;
@@ -37,6 +43,11 @@ public:
                 --pos;
         }
         input.truncate(kept);
+        if (const qsizetype excess = input.size() - kValueBoxLength; excess > 0) {
+            const qsizetype from = std::max<qsizetype>(0, pos - excess);
+            input.remove(from, excess);
+            pos = int(from);
+        }
         return Acceptable;
     }
 };
@@ -195,7 +206,6 @@ void CodeRows::addRow(const QRect& labelGeometry, const QRect& boxGeometry, cons
     box->setObjectName(ArrayName(m_config.boxName, row));
     box->setGeometry(boxGeometry);
     box->setFont(CourierFont());
-    box->setMaxLength(4);
     box->setValidator(PrintableValidator());
     box->setText(boxText);
     connect(box, &QLineEdit::textChanged, this, [this, row] { testChanged(row); });

@@ -31,6 +31,9 @@ class QWidget;
 
 namespace olv {
 
+// A value box holds at most this many characters, each from blank to "~".
+inline constexpr int kValueBoxLength = 4;
+
 // Eight check boxes for the bits of one byte; box k stands for 2^k.
 class FlagRow : public QObject {
     Q_OBJECT

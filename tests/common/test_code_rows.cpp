@@ -157,7 +157,7 @@ TEST_F(CodeRowsTest, ShowingAnEntryWritesLabelsLoadedTextsAndBlack)
     EXPECT_EQ(small->list->list()->currentIndex(), 5);
     for (int row = 0; row < 3; ++row)
         EXPECT_TRUE(isBlack(row)) << row;
-    EXPECT_EQ(small->rows->box(0)->maxLength(), 4);
+    EXPECT_TRUE(test::KeepsAtMostFour(small->rows->box(0)));
 }
 
 TEST_F(CodeRowsTest, TextsThatAreNotTheLoadedTextStayChangedAsTyped)

@@ -61,7 +61,7 @@ TEST_F(Equip1Test, CtrlEOpensOnItem00WithItsLoadedRecord)
     for (int row = 0; row < frmEquip1::kRows; ++row) {
         EXPECT_EQ(label(row)->text(), QStringLiteral("300%1").arg(ItemAddress(0, row), 5, 16).toUpper()) << row;
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
-        EXPECT_EQ(box(row)->maxLength(), 4) << row;
+        EXPECT_TRUE(test::KeepsAtMostFour(box(row))) << row;
         EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_TRUE(ui.messages.isEmpty());

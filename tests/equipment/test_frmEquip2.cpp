@@ -56,7 +56,7 @@ TEST_F(Equip2Test, CtrlQOpensOnWeapon00WithItsLoadedRecord)
     for (int row = 0; row < frmEquip2::kRows; ++row) {
         EXPECT_EQ(label(row)->text(), QStringLiteral("300%1").arg(WeaponAddress(0, row), 5, 16).toUpper()) << row;
         EXPECT_EQ(box(row)->text(), texts[row]) << row;
-        EXPECT_EQ(box(row)->maxLength(), 4) << row;
+        EXPECT_TRUE(test::KeepsAtMostFour(box(row))) << row;
         EXPECT_TRUE(isBlack(row)) << row;
     }
     EXPECT_EQ(flagByte("cbFlags1"), 0x81);

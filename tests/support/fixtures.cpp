@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
+#include <QValidator>
 #include <QWidget>
 
 namespace olv::test {
@@ -54,6 +56,16 @@ UiCapture::~UiCapture()
 {
     SetMessageHook({});
     SetBeepHook({});
+}
+
+bool KeepsAtMostFour(const QLineEdit* box)
+{
+    const QValidator* validator = box->validator();
+    if (!validator || box->maxLength() < 5)
+        return false;
+    QString text = QStringLiteral("12345");
+    int pos = 5;
+    return validator->validate(text, pos) != QValidator::Invalid && text == QLatin1String("1234") && pos == 4;
 }
 
 bool ShowActive(QWidget* w)

@@ -13,6 +13,8 @@
 
 class QWidget;
 
+class QLineEdit;
+
 namespace olv::test {
 
 // The colours of an address label: red while its row is changed.
@@ -61,6 +63,11 @@ public:
 };
 
 // Shows `w` and waits until it is the active window.
+// Whether `box` keeps four characters at the most of what is put into it:
+// its validator leaves the first four of five typed at its end, and nothing
+// shorter cuts them first.
+bool KeepsAtMostFour(const QLineEdit* box);
+
 bool ShowActive(QWidget* w);
 
 }  // namespace olv::test

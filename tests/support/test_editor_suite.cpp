@@ -127,7 +127,7 @@ TEST_P(EditorSuite, OpensOnItsFirstEntryWithEveryRowBlack)
     ASSERT_EQ(entry(), p.firstEntry);
     expectShown("on opening");
     for (int row = 0; row < p.rows; ++row)
-        EXPECT_EQ(box(row)->maxLength(), 4) << row;
+        EXPECT_TRUE(test::KeepsAtMostFour(box(row))) << row;
     if (p.copyButton.isEmpty())
         EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("cbCopy")), nullptr);
     else
