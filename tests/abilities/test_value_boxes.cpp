@@ -81,10 +81,7 @@ TEST(ValueBox, KeepsPrintableCharactersOnlyAndEveryCodeLineStaysOneLine)
         {"prefix", QStringLiteral("0x12"), QStringLiteral("0x12")},
         {"letters first", QStringLiteral("a5"), QStringLiteral("a5")},
         {"five characters", QStringLiteral("ABCDE"), QStringLiteral("ABCD")},
-        {"controls before four characters",
-         QStringLiteral("\t\x1b"
-                        "AB12"),
-         QStringLiteral("AB12")},
+        {"controls before four characters", QStringLiteral("\t\x1b") + QStringLiteral("AB12"), QStringLiteral("AB12")},
         {"emoji before two letters", QString::fromUcs4(U"\U0001F600\U0001F600", 2) + QStringLiteral("AB"),
          QStringLiteral("AB")},
     };
