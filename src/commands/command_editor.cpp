@@ -30,7 +30,6 @@ EditorWindowDesign WindowOf(const CommandDesign& design)
             .caption = design.caption,
             .width = design.width,
             .height = design.height,
-            .arial = design.arial,
             .entryList = {{"cbJobCmd"}, {120, 120, 3615, design.entryListHeight}, "Set the job command for this job"},
             .entryNames = design.entryNames,
             .copy = {"Copy to Clipboard",

@@ -45,7 +45,6 @@ struct CommandDesign {
     const char* caption;
     int width;  // client area
     int height;
-    bool arial;  // every control but the rows in Arial 8.25; else the application's font
     int entryListHeight;
     const QStringList& (*entryNames)();
     const EditorDesign& (*rows)();

@@ -63,7 +63,6 @@ const CommandDesign kDesign{
     .caption = "Job Command Codes",
     .width = 11385,
     .height = 5745,
-    .arial = true,
     .entryListHeight = 330,
     .entryNames = JobCommandNameList,
     .rows = Rows,

@@ -48,7 +48,6 @@ const CommandDesign kDesign{
     .caption = "Monster Abilities",
     .width = 6855,
     .height = 3660,
-    .arial = true,
     .entryListHeight = 315,
     .entryNames = MonsterNameList,
     .rows = Rows,

@@ -25,8 +25,9 @@ EditorWindow::EditorWindow(const EditorWindowDesign& window, const EditorDesign&
 {
     setObjectName(QString::fromLatin1(window.className));
     setWindowTitle(QString::fromLatin1(window.caption));
-    if (window.arial)
-        setFont(ArialFont());
+    // Set once on the window: every control but the rows (which set their
+    // Courier) inherits it.
+    setFont(ArialFont());
     resize(Twips(window.width), Twips(window.height));
 
     const EditorWindowDesign::EntryList& entries = window.entryList;

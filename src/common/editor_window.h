@@ -46,10 +46,6 @@ struct EditorWindowDesign {
     const char* caption;
     int width;  // client area
     int height;
-    // Arial 8.25 set once on the window, so that every control but the rows
-    // (which set their Courier) inherits it; false keeps the application's
-    // font.
-    bool arial = true;
     EntryList entryList;
     const QStringList& (*entryNames)();
     Report report = {};
